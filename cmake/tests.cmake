@@ -1,0 +1,23 @@
+# A test program for each tier, the journeys and the benchmarks. CTest runs every test in a process of its own.
+
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+
+function(add_tests name)
+    add_program(${name} ${ARGN})
+    target_include_directories(${name} PRIVATE tests)
+    target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
+    target_precompile_headers(${name} PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
+    # Test bodies gain nothing from the optimiser and are slow to go through it.
+    target_compile_options(${name} PRIVATE -O0)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()
+
+add_tests(platform_tests FOLDERS tests/platform USES platform PkgConfig::server_libraries)
+add_tests(standins_tests FOLDERS tests/standins USES standins PkgConfig::server_libraries)
+add_tests(core_tests FOLDERS tests/foundation tests/save tests/serverlink tests/progression
+    USES core standins PkgConfig::server_libraries)
+add_tests(game_tests FOLDERS tests/play tests/screens tests/online tests/ads tests/scene USES scene)
+
+add_program(quenvale-bench FOLDERS bench USES scene benchmark::benchmark_main)
