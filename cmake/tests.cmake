@@ -19,5 +19,6 @@ add_tests(standins_tests FOLDERS tests/standins USES standins PkgConfig::server_
 add_tests(core_tests FOLDERS tests/foundation tests/save tests/serverlink tests/progression
     USES core standins PkgConfig::server_libraries)
 add_tests(game_tests FOLDERS tests/play tests/screens tests/online tests/ads tests/scene USES scene)
+add_tests(bake_tests FOLDERS tests/bake USES baker)
 
 add_program(quenvale-bench FOLDERS bench USES scene benchmark::benchmark_main)

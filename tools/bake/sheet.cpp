@@ -30,12 +30,9 @@ Sheet::Sheet(std::string_view text, const std::filesystem::path& file, std::stri
 }
 
 void Sheet::draw(const Sprite& sprite, cairo_t* canvas) const {
-    const RsvgRectangle viewport{0, 0, sprite.x + sprite.width, sprite.y + sprite.height};
+    const RsvgRectangle viewport{0, 0, sprite.width, sprite.height};
     GError* error = nullptr;
-    cairo_save(canvas);
-    cairo_translate(canvas, -sprite.x, -sprite.y);
     rsvg_handle_render_layer(handle_.get(), canvas, ("#" + sprite.id).c_str(), &viewport, &error);
-    cairo_restore(canvas);
     throwIfSet(error, sprite.location);
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <set>
 #include <sstream>
+#include <utility>
 
 #include "bake/glib.h"
 
@@ -75,8 +76,7 @@ private:
         if (attributes.contains("data-sprite")) {
             if (tag != "svg" || depth_ != 1)
                 throw std::invalid_argument("a sprite is an <svg> directly under the root");
-            attributes.try_emplace("id", fmt::format("baked-sprite-{}", source_.sprites.size()));
-            source_.sprites.push_back(readSprite(attributes));
+            openSprite(attributes);
         }
         source_.svg += fmt::format("<{}", tag);
         for (const auto& [name, value] : attributes) {
@@ -89,7 +89,15 @@ private:
 
     void close(std::string_view tag) {
         source_.svg += fmt::format("</{}>", tag);
-        --depth_;
+        if (--depth_ == 1 && std::exchange(inSprite_, false)) source_.svg += "</g>";
+    }
+
+    /// Moves the sprite to the origin, so that the renderer's layers are as large as it is and not as the sheet.
+    void openSprite(const Attributes& attributes) {
+        const Sprite& sprite = source_.sprites.emplace_back(readSprite(attributes));
+        source_.svg += fmt::format(R"svg(<g id="{}" transform="translate({} {})">)svg", sprite.id,
+                                   -numbers<1>(attributes, "x")[0], -numbers<1>(attributes, "y")[0]);
+        inSprite_ = true;
     }
 
     void addStyle(std::string_view css) {
@@ -104,10 +112,8 @@ private:
                 fmt::format("data-sprite=\"{}\" may hold only letters, digits, _ - and /", name));
         }
         Sprite sprite{.name = file_.parent_path().filename().string() + "/" + name,
-                      .id = attributes.at("id"),
+                      .id = fmt::format("baked-sprite-{}", source_.sprites.size()),
                       .location = location(),
-                      .x = numbers<1>(attributes, "x")[0],
-                      .y = numbers<1>(attributes, "y")[0],
                       .width = numbers<1>(attributes, "width")[0],
                       .height = numbers<1>(attributes, "height")[0],
                       .border = numbers<4>(attributes, "data-border"),
@@ -179,6 +185,7 @@ private:
         g_markup_parse_context_new(&kCallbacks, G_MARKUP_TREAT_CDATA_AS_TEXT, this, nullptr)};
     Source source_;
     int depth_ = 0;
+    bool inSprite_ = false;
     double defaultScale_ = Sprite{}.scale;
     std::set<std::string> ids_;
     // Names with the place of their first use; they may be defined further down.

@@ -13,13 +13,13 @@ struct Sprite {
     std::string name;      ///< With its folder, as the game asks for it.
     std::string id;        ///< Of its element in `Source::svg`.
     std::string location;  ///< "file:line", for errors.
-    double x = 0, y = 0, width = 0, height = 0;
+    double width = 0, height = 0;
     double pivotX = 0, pivotY = 0;   ///< From the top left corner.
     std::array<double, 4> border{};  ///< Left, top, right, bottom; all zero unless it is a nine-slice.
     double scale = 2;                ///< Baked pixels to a unit.
 };
 
-/// A checked sheet, rewritten so that every sprite can be drawn by its id at one pixel to a unit.
+/// A checked sheet, rewritten so that every sprite can be drawn by its id, at the origin and one pixel to a unit.
 struct Source {
     std::string svg;
     std::vector<Sprite> sprites;
