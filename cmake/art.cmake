@@ -21,10 +21,11 @@ list(REMOVE_DUPLICATES art_folders)
 set(atlases)
 foreach(folder ${art_folders})
     file(GLOB sheets data/art/${folder}/*.svg)
+    file(GLOB included data/art/${folder}/*.xml)
     # librsvg keeps its caches until the process ends, which a sanitized build would report as leaks.
     add_custom_command(OUTPUT ${ASSETS_DIR}/art/${folder}.tsv
         COMMAND env ASAN_OPTIONS=detect_leaks=0 $<TARGET_FILE:quenvale-bake> atlas ${palette} ${ASSETS_DIR}/art ${sheets}
-        DEPENDS quenvale-bake ${palette} ${sheets}
+        DEPENDS quenvale-bake ${palette} ${sheets} ${included}
         COMMENT "Baking art/${folder}"
         VERBATIM)
     list(APPEND atlases ${ASSETS_DIR}/art/${folder}.tsv)

@@ -32,6 +32,23 @@ bool definesClass(std::string_view css, const std::string& name) {
     return false;
 }
 
+/// Puts the file that each `<xi:include href="..."/>` names in its place, on one line so that line numbers stay true.
+std::string withIncludes(std::string_view text, const std::filesystem::path& folder) {
+    constexpr std::string_view kOpen = "<xi:include href=\"";
+    constexpr std::string_view kClose = "\"/>";
+    std::string whole;
+    for (auto open = text.find(kOpen); open != text.npos; open = text.find(kOpen)) {
+        const auto name = open + kOpen.size();
+        const auto close = text.find(kClose, name);
+        if (close == text.npos) break;
+        std::string included = readFile(folder / text.substr(name, close - name));
+        std::ranges::replace(included, '\n', ' ');
+        whole.append(text.substr(0, open)).append(included);
+        text.remove_prefix(close + kClose.size());
+    }
+    return whole.append(text);
+}
+
 class Parser {
 public:
     Parser(std::filesystem::path file, std::string_view palette) : file_(std::move(file)), css_(palette) {}
@@ -196,7 +213,7 @@ private:
 }  // namespace
 
 Source parseSource(std::string_view text, const std::filesystem::path& file, std::string_view palette) {
-    return Parser(file, palette).parse(text);
+    return Parser(file, palette).parse(withIncludes(text, file.parent_path()));
 }
 
 }  // namespace bake
