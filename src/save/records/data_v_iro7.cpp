@@ -1,0 +1,78 @@
+#include "save/records/data_v_iro7.h"
+
+#include <algorithm>
+
+using platform::Tags;
+
+namespace {
+
+constexpr float kBackupDelay = 3.2f;
+constexpr float kMonitorPeriod = 14;
+constexpr float kMonitorSaveDelay = 0.1f;
+
+constexpr TagFormat kFormats[] = {
+    {"kuesutoOn", TagFormat::holds<std::vector<double>>},
+    {"gaibu", TagFormat::holds<std::vector<int>>},
+    {.name = "coinExp", .isReadable = TagFormat::holdsBigNumber, .isKey = true},
+    {.name = "coinRuikeiExp", .isReadable = TagFormat::holdsBigNumber, .isKey = true},
+    {"coinRuikeiSumExp", TagFormat::holdsBigNumber},
+    {"heroSkillLV", TagFormat::holds<std::vector<int>>},
+    {"lvMy", TagFormat::holds<std::vector<int>>},
+    {"m5ob", TagFormat::holds<std::vector<double>>},
+    {"solSkillStr", TagFormat::holds<std::string>},
+};
+
+}  // namespace
+
+DataVIro7& DataVIro7::inst() {
+    static DataVIro7 record;
+    return record;
+}
+
+DataVIro7::DataVIro7() : SaveRecord(fileNum, kBackupDelay, kFormats) { load(); }
+
+void DataVIro7::DelaySAVE(float time) { armSave(std::max(dlaySaveTimer, time)); }
+
+bool DataVIro7::SAVE_Gaibu() { return saveTag("gaibu", gaibu); }
+
+void DataVIro7::UPD(float seconds) {
+    SaveRecord::UPD(seconds);
+    monitoringTimer += seconds;
+    if (monitoringTimer <= kMonitorPeriod) return;
+    monitoringTimer = 0;
+    if (coinExp.getMonitorData() == moniCoin) return;
+    moniCoin = coinExp.getMonitorData();
+    DelaySAVE(kMonitorSaveDelay);
+}
+
+void DataVIro7::readFields(const RecordFile& file) {
+    keO12 = file.array<double>("kuesutoOn", kQuestSlots);
+    gaibu = file.value<std::vector<int>>("gaibu");
+    coinExp = file.bigNumber("coinExp");
+    coinRuikeiExp = file.bigNumber("coinRuikeiExp");
+    coinRuikeiSumExp = file.bigNumber("coinRuikeiSumExp");
+    heroSkillLV = file.wholeArray<int>("heroSkillLV").value_or(std::vector<int>());
+    lvMy = file.wholeArray<int>("lvMy").value_or(std::vector<int>());
+    m5ob = file.wholeArray<double>("m5ob");
+    solSkillLVStr = file.value<std::string>("solSkillStr");
+    moniCoin = coinExp.getMonitorData();
+}
+
+Tags DataVIro7::takeTags() {
+    monitoringTimer = 0;
+    Tags tags{
+        {"kuesutoOn", keO12},
+        {"coinExp", RecordFile::toStored(coinExp)},
+        {"coinRuikeiExp", RecordFile::toStored(coinRuikeiExp)},
+        {"coinRuikeiSumExp", RecordFile::toStored(coinRuikeiSumExp)},
+        {"heroSkillLV", heroSkillLV},
+        {"lvMy", lvMy},
+    };
+    if (m5ob) tags.emplace("m5ob", *m5ob);
+    return tags;
+}
+
+bool DataVIro7::holdsProgress(const Tags& tags) const {
+    constexpr std::string_view kCoinTags[] = {"coinExp", "coinRuikeiExp", "coinRuikeiSumExp"};
+    return std::ranges::any_of(kCoinTags, [&](auto tag) { return RecordFile::bigNumberIn(tags, tag).getDataON(); });
+}

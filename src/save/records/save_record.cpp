@@ -1,0 +1,56 @@
+#include "save/records/save_record.h"
+
+#include <utility>
+
+#include "platform/log.h"
+#include "save/vault/vault_var_iro.h"
+
+namespace {
+
+/// True in the frame in which a pending countdown runs out.
+bool runsOut(float& timer, float seconds) {
+    if (timer <= 0) return false;
+    timer -= seconds;
+    return timer <= 0;
+}
+
+}  // namespace
+
+SaveRecord::SaveRecord(int fileID, float backupDelay, std::span<const TagFormat> formats)
+    : fileName(VaultVarIro::recordName(fileID)), fileID_(fileID), backupDelay_(backupDelay), file_(fileID, formats) {}
+
+void SaveRecord::load() {
+    dlayBackUpTimer = file_.load() ? backupDelay_ : -1;
+    readFields(file_);
+}
+
+bool SaveRecord::SAVE() {
+    const bool saved = file_.write(takeTags());
+    dlaySaveTimer = saved ? -1 : kRetryDelay;
+    return saved;
+}
+
+bool SaveRecord::FastSaveIFDelayTime() { return !isSavePending() || SAVE(); }
+
+bool SaveRecord::BackUpSAVE() {
+    dlayBackUpTimer = -1;
+    const auto tags = file_.readIfSound();
+    return tags && holdsProgress(*tags) && VaultVarIro::backupTag(fileID_);
+}
+
+void SaveRecord::UPD(float seconds) {
+    if (runsOut(dlaySaveTimer, seconds)) SAVE();
+    if (runsOut(dlayBackUpTimer, seconds)) BackUpSAVE();
+}
+
+void SaveRecord::armSave(float seconds) {
+    dlaySaveTimer = seconds;
+    if (dlayBackUpTimer > 0) DelayBACKUP();
+}
+
+bool SaveRecord::saveTag(std::string_view tag, platform::StoredValue value) {
+    if (file_.write({{std::string(tag), std::move(value)}})) return true;
+    platform::log("SaveTag失敗:" + VaultVarIro::tagId(fileID_, tag));
+    if (!isSavePending()) dlaySaveTimer = kRetryDelay;
+    return false;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <chrono>
+
+/// The player id, made on the device at the first launch and never changed.
+struct PlayerIDMana {
+    /// The id as last read; -1 makes `GetID` read the record again, as it must after a restore.
+    static inline double tPlayerID = -1;
+
+    /// The second of its making, followed by six random digits.
+    [[nodiscard]] static double GetID();
+    /// A number from 1 to 99 that ties the data of older saves to this player.
+    [[nodiscard]] static int GetSaveCheckID();
+    /// Whole seconds since 2012, or since 1970 for an earlier time.
+    [[nodiscard]] static double IDtoUnixTime(std::chrono::system_clock::time_point time);
+};
