@@ -44,7 +44,7 @@ fs::path created(fs::path folder) {
 }
 
 bool succeeded(std::string_view action, std::string_view file, std::error_code error) {
-    if (error) logError(fmt::format("Cannot {} the save file {}: {}", action, file, error.message()));
+    if (error) Log::error(fmt::format("Cannot {} the save file {}: {}", action, file, error.message()));
     return !error;
 }
 

@@ -103,7 +103,8 @@ void DataVIro81Wrapper::dataLoad_dataRefactoring() {
     if (std::exchange(dataLoad_dataRefactoringOK, true)) return;
 
     DataVIro81& record = DataVIro81::inst();
-    const bool firstLaunch = record.activeData == kNotCopied;
+    const int stage = record.activeData;
+    const bool firstLaunch = stage == kNotCopied;
     const bool newPlayer = completePlayer(record.pto15) || firstLaunch;
     const bool newRun = completeRun(record.bfo25) || firstLaunch;
     const bool newStatistics = completeStatistics(record.gei) || firstLaunch;
@@ -118,12 +119,12 @@ void DataVIro81Wrapper::dataLoad_dataRefactoring() {
 
     if (firstLaunch) {
         record.activeData = kCopied;
-    } else if (record.activeData == kCopied && (!filling || record.SAVE())) {
+    } else if (stage == kCopied && (!filling || record.SAVE())) {
         deleteOldKeys();
         record.activeData = kOldKeysDeleted;
     }
+    if (filling || record.activeData != stage) record.DelaySAVE(DataVIro81::kSaveDelay);
 
     setKidouTimes(toInt(kidouTimes() + 1.0));
     verasionMana.dataSyori();
-    record.DelaySAVE(DataVIro81::kSaveDelay);
 }

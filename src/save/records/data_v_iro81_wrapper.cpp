@@ -15,16 +15,16 @@ DataVIro81& record() { return DataVIro81::inst(); }
 
 template <class T>
 T slotOf(const std::vector<T>& array, int slot) {
-    if (!DataVIro81Wrapper::dataLoad_dataRefactoringOK) platform::log("未初期化");
+    if (!DataVIro81Wrapper::dataLoad_dataRefactoringOK) platform::Log::line("未初期化");
     if (slot >= 0 && slot < std::ssize(array)) return array[slot];
-    platform::logError("エラー");
+    platform::Log::error("エラー");
     return kSlotNotSet;
 }
 
 }  // namespace
 
 double DataVIro81Wrapper::getGEI(int setnum) {
-    if (setnum <= GeiSlot::kSaveCheckId) platform::log(fmt::format("エラーgetGEI データチェック用 setnum: {}", setnum));
+    if (setnum <= GeiSlot::kSaveCheckId) platform::Log::line(fmt::format("エラーgetGEI データチェック用 setnum: {}", setnum));
     return slotOf(record().gei, setnum);
 }
 
@@ -38,7 +38,7 @@ void DataVIro81Wrapper::setGEI_Save(int set, double num) {
 void DataVIro81Wrapper::setGEI_Add_NotSave(int set) { record().gei.at(set) += 1; }
 
 double DataVIro81Wrapper::getPto15(int setnum) {
-    if (setnum == Pto15Slot::kMarker) platform::log(fmt::format("エラーgetPto15 データチェック用 setnum: {}", setnum));
+    if (setnum == Pto15Slot::kMarker) platform::Log::line(fmt::format("エラーgetPto15 データチェック用 setnum: {}", setnum));
     return slotOf(record().pto15, setnum);
 }
 

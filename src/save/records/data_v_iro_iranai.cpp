@@ -47,7 +47,7 @@ bool DataVIroIranai::SAVEData() {
         {"FloorTime", FloorTime},
     };
     const bool saved = VaultVarIro::SaveTags(std::move(tags), FileNum, AddFileName);
-    if (!saved) platform::log("DataVIro[" + FileName + "] 失敗");
+    if (!saved) platform::Log::line("DataVIro[" + FileName + "] 失敗");
     saveOnWhenTimer = !saved;
     saveOkTimer = kQuietTime;
     return saved;

@@ -29,7 +29,7 @@ bool RecordFile::load() {
     if (isSound(tags_)) return true;
 
     const bool missing = status == ReadStatus::Missing;
-    platform::log(missing ? fmt::format("ファイルなし:{} バックアップあれば復元開始", name)
+    platform::Log::line(missing ? fmt::format("ファイルなし:{} バックアップあれば復元開始", name)
                           : fmt::format("ファイルが壊れている:{} 復元開始", name));
     if (isSound(backupTags_)) {
         // Should the disk refuse, play still goes on from the backup's values, and the next write mends the file.
@@ -37,7 +37,7 @@ bool RecordFile::load() {
         damaged_ = !store.setAside(name);
         if (!damaged_) VaultVarIro::hukugenTag(fileID_);
     } else if (!missing) {
-        platform::log(fmt::format("バックアップファイルなし:{}", fileID_));
+        platform::Log::line(fmt::format("バックアップファイルなし:{}", fileID_));
         damaged_ = std::erase_if(tags_, [this](const auto& tag) { return !isReadable(tag); }) > 0;
     }
     return false;

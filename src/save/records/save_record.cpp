@@ -50,7 +50,7 @@ void SaveRecord::armSave(float seconds) {
 
 bool SaveRecord::saveTag(std::string_view tag, platform::StoredValue value) {
     if (file_.write({{std::string(tag), std::move(value)}})) return true;
-    platform::log("SaveTag失敗:" + VaultVarIro::tagId(fileID_, tag));
+    platform::Log::line("SaveTag失敗:" + VaultVarIro::tagId(fileID_, tag));
     if (!isSavePending()) dlaySaveTimer = kRetryDelay;
     return false;
 }

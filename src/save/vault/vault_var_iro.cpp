@@ -120,7 +120,7 @@ std::vector<int> VaultVarIro::LoadListIntTag(int fileID, std::string_view key, s
 bool VaultVarIro::SaveTag(platform::StoredValue value, int fileID, std::string_view key) {
     const std::string id = tagId(fileID, key);
     const bool saved = Save(std::move(value), id);
-    if (!saved) platform::log("SaveTag失敗:" + id);
+    if (!saved) platform::Log::line("SaveTag失敗:" + id);
     return saved;
 }
 

@@ -15,7 +15,7 @@ constexpr std::string_view kOldKey = "playerID";
 constexpr chrono::sys_days kIdEpoch = chrono::year(2012) / chrono::January / 1;
 
 double makeId() {
-    const chrono::sys_seconds now{chrono::seconds(std::llround(VKRTime::getNowTime()))};
+    const VKRTime::DateTime now = VKRTime::FromUnixTime(VKRTime::getNowTime());
     return PlayerIDMana::IDtoUnixTime(now) * 1'000'000 + platform::Random::range(0, 999'999);
 }
 
@@ -38,7 +38,7 @@ int PlayerIDMana::GetSaveCheckID() {
     return lastDigits >= 1 ? static_cast<int>(lastDigits) : 1;
 }
 
-double PlayerIDMana::IDtoUnixTime(chrono::system_clock::time_point time) {
+double PlayerIDMana::IDtoUnixTime(chrono::sys_seconds time) {
     const auto span = time >= kIdEpoch ? time - kIdEpoch : time.time_since_epoch();
-    return static_cast<double>(chrono::floor<chrono::seconds>(span).count());
+    return static_cast<double>(span.count());
 }

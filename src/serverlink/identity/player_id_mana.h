@@ -12,5 +12,5 @@ struct PlayerIDMana {
     /// A number from 1 to 99 that ties the data of older saves to this player.
     [[nodiscard]] static int GetSaveCheckID();
     /// Whole seconds since 2012, or since 1970 for an earlier time.
-    [[nodiscard]] static double IDtoUnixTime(std::chrono::system_clock::time_point time);
+    [[nodiscard]] static double IDtoUnixTime(std::chrono::sys_seconds time);
 };
