@@ -14,7 +14,9 @@ void Save2Mana::dddStartFunc() {
     dddTime = kDelay;
 }
 
-void Save2Mana::dddSave() { VaultVarIro::Save(0, "crystal"); }
+void Save2Mana::dddSave() {
+    VaultVarIro::Save(0, "crystal");
+}
 
 void Save2Mana::onFrame() {
     if (!dddOn) return;

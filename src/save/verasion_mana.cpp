@@ -48,7 +48,9 @@ void VerasionMana::dataSyori() {
     if (DataVIro81Wrapper::gameResetVarInt() == 0) DataVIro81Wrapper::setGameResetVarInt(kUnstampedResetVersion);
 }
 
-std::string VerasionMana::getVerStr() { return DataVIro81::inst().versionStr; }
+std::string VerasionMana::getVerStr() {
+    return DataVIro81::inst().versionStr;
+}
 
 std::vector<std::string> VerasionMana::getList(std::string_view history) {
     std::vector<std::string> entries;

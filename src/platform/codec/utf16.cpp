@@ -9,9 +9,15 @@ namespace {
 
 constexpr char32_t kReplacement = 0xfffd;
 
-bool isSurrogate(char32_t unit) { return (unit & 0xf800) == 0xd800; }
-bool isLead(char32_t unit) { return (unit & 0xfc00) == 0xd800; }
-bool isTrail(char32_t unit) { return (unit & 0xfc00) == 0xdc00; }
+bool isSurrogate(char32_t unit) {
+    return (unit & 0xf800) == 0xd800;
+}
+bool isLead(char32_t unit) {
+    return (unit & 0xfc00) == 0xd800;
+}
+bool isTrail(char32_t unit) {
+    return (unit & 0xfc00) == 0xdc00;
+}
 
 char32_t firstUnit(std::string_view bytes) {
     return static_cast<unsigned char>(bytes[0]) | static_cast<unsigned char>(bytes[1]) << 8;

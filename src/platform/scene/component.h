@@ -60,6 +60,8 @@ private:
     virtual void onPause(bool /*paused*/) {}
     virtual void onFocus(bool /*focused*/) {}
     virtual void onQuit() {}
+    /// After every component has heard of a pause or the quit. No further frame may ever come.
+    virtual void onSuspended() {}
 
     /// The node's world transform or rectangle has changed for the first time since somebody read the transform.
     /// Only make a note here: the tree is in the middle of a change.

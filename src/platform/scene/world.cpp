@@ -92,6 +92,7 @@ void World::setPaused(bool paused) {
         Clock::skipFrameTime();
     }
     broadcast([paused](Component& component) { component.onPause(paused); });
+    if (paused) broadcast([](Component& component) { component.onSuspended(); });
 }
 
 void World::wakeFromSleep() {
@@ -108,6 +109,7 @@ void World::setFocused(bool focused) {
 
 void World::quit() {
     broadcast([](Component& component) { component.onQuit(); });
+    broadcast([](Component& component) { component.onSuspended(); });
 }
 
 void World::admit(Component& component) {

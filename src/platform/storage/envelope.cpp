@@ -30,13 +30,17 @@ constexpr std::string_view kKeySalt = "Quenvale save file";
 using Cipher = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 enum class Direction { Decrypt, Encrypt };
 
-const unsigned char* asBytes(std::string_view text) { return reinterpret_cast<const unsigned char*>(text.data()); }
+const unsigned char* asBytes(std::string_view text) {
+    return reinterpret_cast<const unsigned char*>(text.data());
+}
 
 void require(int result) {
     if (result <= 0) throw std::runtime_error("AES-128 is not available");
 }
 
-std::string header(char cipher) { return std::string(kMagic) + kVersion + cipher; }
+std::string header(char cipher) {
+    return std::string(kMagic) + kVersion + cipher;
+}
 
 std::string checksum(std::string_view bytes) {
     const auto raw = std::bit_cast<std::array<char, kChecksumSize>>(crc32(bytes));

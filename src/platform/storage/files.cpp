@@ -11,7 +11,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::error_code lastError() { return {errno, std::generic_category()}; }
+std::error_code lastError() {
+    return {errno, std::generic_category()};
+}
 
 std::error_code writeThrough(const fs::path& path, std::string_view bytes) {
     const FileDescriptor file(path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);

@@ -39,7 +39,8 @@ bool staysInside(std::string_view file) {
 fs::path created(fs::path folder) {
     std::error_code error;
     fs::create_directories(folder, error);
-    if (error) throw StartupError(fmt::format("Cannot create the save folder {}: {}", folder.string(), error.message()));
+    if (error)
+        throw StartupError(fmt::format("Cannot create the save folder {}: {}", folder.string(), error.message()));
     return folder;
 }
 

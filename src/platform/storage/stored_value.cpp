@@ -19,7 +19,9 @@ auto emptyValues(std::index_sequence<kIndex...>) {
 
 }  // namespace
 
-std::string_view typeName(const StoredValue& value) { return kTypeNames[value.index()]; }
+std::string_view typeName(const StoredValue& value) {
+    return kTypeNames[value.index()];
+}
 
 std::optional<StoredValue> emptyValueOfType(std::string_view name) {
     return emptyValueOfType(static_cast<std::size_t>(std::ranges::find(kTypeNames, name) - kTypeNames.begin()));

@@ -11,9 +11,9 @@
 namespace platform {
 
 /// Anything that a save file can hold. Files record the index of the alternative, so new ones go at the end.
-using StoredValue = std::variant<bool, int, float, double, std::string, std::vector<bool>, std::vector<int>,
-                                 std::vector<double>, std::vector<std::string>, std::map<int, int>,
-                                 std::map<int, std::string>, std::map<std::string, int>>;
+using StoredValue =
+    std::variant<bool, int, float, double, std::string, std::vector<bool>, std::vector<int>, std::vector<double>,
+                 std::vector<std::string>, std::map<int, int>, std::map<int, std::string>, std::map<std::string, int>>;
 
 /// The contents of one file: values by tag. A plain key is a file whose one value has the empty tag.
 using Tags = std::map<std::string, StoredValue, std::less<>>;

@@ -33,9 +33,13 @@ DataVIro13& DataVIro13::inst() {
     return record;
 }
 
-DataVIro13::DataVIro13() : SaveRecord(fileNum, kBackupDelay, kFormats) { load(); }
+DataVIro13::DataVIro13() : SaveRecord(fileNum, kBackupDelay, kFormats) {
+    load();
+}
 
-void DataVIro13::DelaySAVE() { armSave(kSaveDelay); }
+void DataVIro13::DelaySAVE() {
+    armSave(kSaveDelay);
+}
 
 bool DataVIro13::FSave_nidA() {
     save_nidA = false;
@@ -82,14 +86,13 @@ void DataVIro13::readFields(const RecordFile& file) {
 
 Tags DataVIro13::takeTags() {
     Tags tags{
-        {"orlaAsR", orlaAspectRatio},
-        {"volumeA", volumeA},
-        {"setL", setLange},
-        {"startTime", startTime},
+        {"orlaAsR", orlaAspectRatio},         {"volumeA", volumeA}, {"setL", setLange}, {"startTime", startTime},
         {"eneDropItemIo", enemyDropItemInfo},
     };
     if (std::exchange(save_nidA, false)) tags.emplace("nidA", nidA);
     return tags;
 }
 
-bool DataVIro13::holdsProgress(const Tags& tags) const { return tags.contains("eneDropItemIo"); }
+bool DataVIro13::holdsProgress(const Tags& tags) const {
+    return tags.contains("eneDropItemIo");
+}

@@ -19,13 +19,13 @@ public:
     /// Loaded on first use.
     static DataVIro13& inst();
 
-    std::vector<int> volumeA;             ///< Five sound settings.
-    float orlaAspectRatio = 0;            ///< The first ad network's banner.
-    int setLange = kNoLanguageChosen;     ///< The language chosen on the title screen.
-    std::vector<double> startTime;        ///< Unix seconds by the device clock. Empty until the start-up step.
-    std::vector<int> enemyDropItemInfo;   ///< Chest placement by floor. Empty until the start-up step.
-    std::vector<double> nidA;             ///< Four values around the server-issued number.
-    bool save_nidA = false;               ///< The next `SAVE` includes `nidA`.
+    std::vector<int> volumeA;            ///< Five sound settings.
+    float orlaAspectRatio = 0;           ///< The first ad network's banner.
+    int setLange = kNoLanguageChosen;    ///< The language chosen on the title screen.
+    std::vector<double> startTime;       ///< Unix seconds by the device clock. Empty until the start-up step.
+    std::vector<int> enemyDropItemInfo;  ///< Chest placement by floor. Empty until the start-up step.
+    std::vector<double> nidA;            ///< Four values around the server-issued number.
+    bool save_nidA = false;              ///< The next `SAVE` includes `nidA`.
 
     DataVIro13();
 

@@ -29,11 +29,17 @@ DataVIro7& DataVIro7::inst() {
     return record;
 }
 
-DataVIro7::DataVIro7() : SaveRecord(fileNum, kBackupDelay, kFormats) { load(); }
+DataVIro7::DataVIro7() : SaveRecord(fileNum, kBackupDelay, kFormats) {
+    load();
+}
 
-void DataVIro7::DelaySAVE(float time) { armSave(std::max(dlaySaveTimer, time)); }
+void DataVIro7::DelaySAVE(float time) {
+    armSave(std::max(dlaySaveTimer, time));
+}
 
-bool DataVIro7::SAVE_Gaibu() { return saveTag("gaibu", gaibu); }
+bool DataVIro7::SAVE_Gaibu() {
+    return saveTag("gaibu", gaibu);
+}
 
 void DataVIro7::UPD(float seconds) {
     SaveRecord::UPD(seconds);

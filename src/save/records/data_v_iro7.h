@@ -17,15 +17,15 @@ public:
     /// Loaded on first use.
     static DataVIro7& inst();
 
-    std::vector<double> keO12;       ///< The quest state.
-    std::vector<int> gaibu;          ///< The run boosts; written by `SAVE_Gaibu` only.
-    BigDoubleVKR coinExp;            ///< Coins held.
-    BigDoubleVKR coinRuikeiExp;      ///< Coins earned in this run.
-    BigDoubleVKR coinRuikeiSumExp;   ///< Coins earned in all earlier runs.
-    std::vector<int> heroSkillLV;    ///< The hero's level, then the upgrades'. Empty until the first migration.
-    std::vector<int> lvMy;           ///< Levels by soldier kind. Empty until the first migration.
+    std::vector<double> keO12;      ///< The quest state.
+    std::vector<int> gaibu;         ///< The run boosts; written by `SAVE_Gaibu` only.
+    BigDoubleVKR coinExp;           ///< Coins held.
+    BigDoubleVKR coinRuikeiExp;     ///< Coins earned in this run.
+    BigDoubleVKR coinRuikeiSumExp;  ///< Coins earned in all earlier runs.
+    std::vector<int> heroSkillLV;   ///< The hero's level, then the upgrades'. Empty until the first migration.
+    std::vector<int> lvMy;          ///< Levels by soldier kind. Empty until the first migration.
     std::optional<std::vector<double>> m5ob;  ///< The unit snapshot, if one was ever taken.
-    std::string solSkillLVStr;       ///< The soldier skill levels; only ever read.
+    std::string solSkillLVStr;                ///< The soldier skill levels; only ever read.
 
     DataVIro7();
 

@@ -24,11 +24,17 @@ DataVIro73& DataVIro73::inst() {
     return record;
 }
 
-DataVIro73::DataVIro73() : SaveRecord(fileNum, kBackupDelay, kFormats) { load(); }
+DataVIro73::DataVIro73() : SaveRecord(fileNum, kBackupDelay, kFormats) {
+    load();
+}
 
-void DataVIro73::DelaySAVE() { armSave(kSaveDelay); }
+void DataVIro73::DelaySAVE() {
+    armSave(kSaveDelay);
+}
 
-bool DataVIro73::SAVEFAST_boxGoldLV2Stack() { return saveTag("boxGoldLV2Stack", boxGoldLV2Stack); }
+bool DataVIro73::SAVEFAST_boxGoldLV2Stack() {
+    return saveTag("boxGoldLV2Stack", boxGoldLV2Stack);
+}
 
 bool DataVIro73::intDataON(std::span<const int> t) {
     return std::ranges::any_of(t, [](int element) { return element != 0; });

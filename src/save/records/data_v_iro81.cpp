@@ -26,7 +26,9 @@ DataVIro81& DataVIro81::inst() {
     return record;
 }
 
-DataVIro81::DataVIro81() : SaveRecord(fileNum, kBackupDelay, kFormats) { load(); }
+DataVIro81::DataVIro81() : SaveRecord(fileNum, kBackupDelay, kFormats) {
+    load();
+}
 
 void DataVIro81::DelaySAVE_IFNotTime(float time) {
     if (!isSavePending()) dlaySaveTimer = time;

@@ -17,7 +17,7 @@ constexpr int kCopied = 1;
 constexpr int kOldKeysDeleted = 2;
 
 constexpr std::string_view kCopiedKeys[] = {
-    "ccpem",       "piua",       "ccpeg",      "bestDropGetFloor", "crystal",           "heroMakeSum",    "playTime",
+    "ccpem",       "piua",       "ccpeg",      "bestDropGetFloor", "crystal",           "heroMakeSum",     "playTime",
     "playTimeSum", "kidouTimes", "resetTimes", "adDougaTimes",     "adCloseDougaTimes", "gameResetVarInt",
 };
 constexpr std::string_view kOldUnitKeys[] = {"myID", "myHP", "myATK", "myX", "myY"};

@@ -16,7 +16,9 @@ DataVIroIranai& DataVIroIranai::Inst() {
     return record;
 }
 
-DataVIroIranai::DataVIroIranai() : FileName(VaultVarIro::recordName(FileNum, AddFileName)) { load(); }
+DataVIroIranai::DataVIroIranai() : FileName(VaultVarIro::recordName(FileNum, AddFileName)) {
+    load();
+}
 
 void DataVIroIranai::load() {
     ZukanItemIDList = VaultVarIro::LoadIntArrayTag(0, FileNum, "ZukanItemIDList", AddFileName);
@@ -39,12 +41,9 @@ void DataVIroIranai::SAVE() {
 
 bool DataVIroIranai::SAVEData() {
     platform::Tags tags{
-        {"ZukanItemIDList", ZukanItemIDList},
-        {"ZukanResetTimes_ItemLV", ZukanResetTimes_ItemLV},
-        {"LVUPButtonType", LVUPButtonType},
-        {"ServerPlaDataPlaUPDUnixTime", ServerPlaDataPlaUPDUnixTime},
-        {"tempBoxGoldLV2Hozon", tempBoxGoldLV2Hozon},
-        {"FloorTime", FloorTime},
+        {"ZukanItemIDList", ZukanItemIDList},         {"ZukanResetTimes_ItemLV", ZukanResetTimes_ItemLV},
+        {"LVUPButtonType", LVUPButtonType},           {"ServerPlaDataPlaUPDUnixTime", ServerPlaDataPlaUPDUnixTime},
+        {"tempBoxGoldLV2Hozon", tempBoxGoldLV2Hozon}, {"FloorTime", FloorTime},
     };
     const bool saved = VaultVarIro::SaveTags(std::move(tags), FileNum, AddFileName);
     if (!saved) platform::Log::line("DataVIro[" + FileName + "] 失敗");

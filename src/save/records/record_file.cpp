@@ -30,7 +30,7 @@ bool RecordFile::load() {
 
     const bool missing = status == ReadStatus::Missing;
     platform::Log::line(missing ? fmt::format("ファイルなし:{} バックアップあれば復元開始", name)
-                          : fmt::format("ファイルが壊れている:{} 復元開始", name));
+                                : fmt::format("ファイルが壊れている:{} 復元開始", name));
     if (isSound(backupTags_)) {
         // Should the disk refuse, play still goes on from the backup's values, and the next write mends the file.
         tags_ = backupTags_;

@@ -30,7 +30,9 @@ bool SaveRecord::SAVE() {
     return saved;
 }
 
-bool SaveRecord::FastSaveIFDelayTime() { return !isSavePending() || SAVE(); }
+bool SaveRecord::FastSaveIFDelayTime() {
+    return !isSavePending() || SAVE();
+}
 
 bool SaveRecord::BackUpSAVE() {
     dlayBackUpTimer = -1;

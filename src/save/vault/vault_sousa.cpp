@@ -2,6 +2,10 @@
 
 #include "platform/storage/save_store.h"
 
-bool VaultSousa::FileCheck(std::string_view key) { return platform::SaveStore::current().exists(key); }
+bool VaultSousa::FileCheck(std::string_view key) {
+    return platform::SaveStore::current().exists(key);
+}
 
-void VaultSousa::Delete(std::string_view key) { platform::SaveStore::current().remove(key); }
+void VaultSousa::Delete(std::string_view key) {
+    platform::SaveStore::current().remove(key);
+}

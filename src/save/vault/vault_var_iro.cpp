@@ -25,7 +25,9 @@ std::vector<T> loadArray(std::size_t len, std::string_view id) {
     return values;
 }
 
-std::string inFile(std::string_view file, std::string_view tag) { return fmt::format("{}?tag={}", file, tag); }
+std::string inFile(std::string_view file, std::string_view tag) {
+    return fmt::format("{}?tag={}", file, tag);
+}
 
 template <class T>
 std::vector<T> loadArrayTag(std::size_t len, int fileID, std::string_view key, std::string_view addHeadName = {}) {
@@ -37,13 +39,21 @@ std::vector<T> loadArrayTag(std::size_t len, int fileID, std::string_view key, s
 
 }  // namespace
 
-int VaultVarIro::LoadInt(int init, std::string_view key) { return load(key, init); }
+int VaultVarIro::LoadInt(int init, std::string_view key) {
+    return load(key, init);
+}
 
-float VaultVarIro::LoadFloat(float init, std::string_view key) { return load(key, init); }
+float VaultVarIro::LoadFloat(float init, std::string_view key) {
+    return load(key, init);
+}
 
-double VaultVarIro::LoadDouble(double init, std::string_view key) { return load(key, init); }
+double VaultVarIro::LoadDouble(double init, std::string_view key) {
+    return load(key, init);
+}
 
-bool VaultVarIro::LoadBool(bool init, std::string_view key) { return load(key, init); }
+bool VaultVarIro::LoadBool(bool init, std::string_view key) {
+    return load(key, init);
+}
 
 std::string VaultVarIro::LoadString(std::string_view init, std::string_view key) {
     return load(key, std::string(init));
@@ -55,7 +65,9 @@ double VaultVarIro::LoadDoubleIfErrorInit(double init, std::string_view key, dou
     return stored.status == ReadStatus::Missing ? init : errorInit;
 }
 
-std::vector<int> VaultVarIro::LoadIntArray(std::size_t len, std::string_view key) { return loadArray<int>(len, key); }
+std::vector<int> VaultVarIro::LoadIntArray(std::size_t len, std::string_view key) {
+    return loadArray<int>(len, key);
+}
 
 std::vector<double> VaultVarIro::LoadDoubleArray(std::size_t len, std::string_view key) {
     return loadArray<double>(len, key);
@@ -69,7 +81,9 @@ std::vector<std::string> VaultVarIro::LoadStringArray(std::size_t len, std::stri
     return loadArray<std::string>(len, key);
 }
 
-std::vector<int> VaultVarIro::LoadListInt(std::string_view key) { return load<std::vector<int>>(key); }
+std::vector<int> VaultVarIro::LoadListInt(std::string_view key) {
+    return load<std::vector<int>>(key);
+}
 
 template <class Key, class Value>
 std::map<Key, Value> VaultVarIro::LoadDict(std::string_view key) {
@@ -134,7 +148,9 @@ std::string VaultVarIro::recordName(int fileID, std::string_view addHeadName) {
     return fmt::format("{}{}{}", addHeadName, headname, fileID);
 }
 
-std::string VaultVarIro::getBackUpName(int fileID) { return fmt::format("{}{}s", backupname, 4 * fileID + 11); }
+std::string VaultVarIro::getBackUpName(int fileID) {
+    return fmt::format("{}{}s", backupname, 4 * fileID + 11);
+}
 
 std::string VaultVarIro::tagId(int fileID, std::string_view key, std::string_view addHeadName) {
     return inFile(recordName(fileID, addHeadName), key);
@@ -144,7 +160,9 @@ bool VaultVarIro::backupTag(int fileID) {
     return SaveStore::current().copyFile(recordName(fileID), getBackUpName(fileID));
 }
 
-bool VaultVarIro::hukugenTagFileCheck(int fileID) { return SaveStore::current().exists(getBackUpName(fileID)); }
+bool VaultVarIro::hukugenTagFileCheck(int fileID) {
+    return SaveStore::current().exists(getBackUpName(fileID));
+}
 
 bool VaultVarIro::hukugenTag(int fileID) {
     return SaveStore::current().copyFile(getBackUpName(fileID), recordName(fileID));
