@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace platform {
+
+/// A colour as it is drawn: a byte a channel, with straight alpha.
+struct Pixel {
+    std::uint8_t r = 0;
+    std::uint8_t g = 0;
+    std::uint8_t b = 0;
+    std::uint8_t a = 0;
+
+    bool operator==(const Pixel&) const = default;
+};
+
+/// Clamps each channel to 0..1.
+[[nodiscard]] Pixel toPixel(Color color);
+
+/// Pixels in memory, row by row from the top.
+struct Picture {
+    int width = 0;
+    int height = 0;
+    std::vector<Pixel> pixels;
+
+    Picture() = default;
+    Picture(int columns, int rows, Pixel fill = {})
+        : width(columns), height(rows), pixels(static_cast<std::size_t>(columns * rows), fill) {}
+
+    [[nodiscard]] Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    [[nodiscard]] const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+
+    /// Half as wide and half as high, each pixel the mean of four.
+    [[nodiscard]] Picture halved() const;
+
+    [[nodiscard]] static std::optional<Picture> loadPng(const std::filesystem::path& file);
+    [[nodiscard]] bool savePng(const std::filesystem::path& file) const;
+};
+
+}  // namespace platform

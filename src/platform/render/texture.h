@@ -1,0 +1,35 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/render/picture.h"
+
+namespace platform {
+
+/// A picture that triangles are filled from. One from a file is read only when it is first drawn.
+class Texture {
+public:
+    explicit Texture(std::filesystem::path png) : file_(std::move(png)) {}
+    explicit Texture(Picture picture) : picture_(std::move(picture)) {}
+
+    [[nodiscard]] const Picture& picture() const;
+
+    /// The picture, to be changed before the texture is next drawn.
+    [[nodiscard]] Picture& edit();
+
+    /// Grows with every edit, so that a copy on the graphics card knows when it is stale.
+    [[nodiscard]] int revision() const { return revision_; }
+
+    /// The texture at half its size, for drawing it small without sparkle.
+    [[nodiscard]] const Texture& halved() const;
+
+private:
+    std::filesystem::path file_;
+    mutable std::optional<Picture> picture_;
+    mutable std::unique_ptr<Texture> halved_;
+    int revision_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/math.h"
+
+namespace platform {
+
+enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+/// How a text is set in its box. Lengths are in canvas units.
+struct TextStyle {
+    float size = 28;
+    /// Auto-size: a text that does not fit at `size` shrinks, as far as this.
+    std::optional<float> minSize;
+    Color color{1, 1, 1, 1};
+    bool bold = false;
+    Align align = Align::Center;
+    bool wrap = true;
+    /// What still does not fit is cut off with "…"; otherwise it runs out of the box.
+    bool ellipsis = false;
+    /// Added between lines, in hundredths of the font size.
+    float lineSpacing = 0;
+    float outline = 0;
+    Color outlineColor{0, 0, 0, 1};
+    /// False shows tags as they are written.
+    bool rich = true;
+};
+
+}  // namespace platform
