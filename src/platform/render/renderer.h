@@ -1,0 +1,30 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/math.h"
+
+struct SDL_Window;
+
+namespace platform {
+
+/// Draws the scene into a window: letterboxed, at the window's own density.
+class Renderer {
+public:
+    /// Throws StartupError when nothing can draw into `window`, which must outlive the renderer.
+    explicit Renderer(SDL_Window* window);
+    ~Renderer();
+
+    /// Draws one frame and presents it, without waiting for the monitor.
+    void draw();
+
+    /// From the window's coordinates, as its mouse events have them, to the game's screen pixels with y up.
+    [[nodiscard]] Vec2 windowToScreen(Vec2 point) const;
+    [[nodiscard]] Vec2 screenToWindow(Vec2 point) const;
+
+private:
+    struct State;
+    std::unique_ptr<State> state_;
+};
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/math.h"
+
+namespace platform {
+
+/// A label or a button as a tester sees it.
+struct UiItem {
+    std::string name;
+    std::string text;  ///< Without tags. A button has that of its first label.
+    Rect rect;         ///< The part that shows, in screenshot pixels from the top left.
+    bool button = false;
+    bool disabled = false;  ///< Also set on the labels of a disabled button.
+    bool overflow = false;
+    bool missing = false;
+};
+
+/// Every label with text and every button that shows on screen, back to front.
+[[nodiscard]] std::vector<UiItem> inspectUi();
+
+}  // namespace platform

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "platform/scene/component.h"
+#include "platform/scene/handle.h"
+#include "platform/ui/pointer.h"
+
+namespace platform {
+
+class Label;
+
+/// A box of several lines that takes typing, also through an input method, from a click on it until a press elsewhere.
+class TextField : public Component, public PressHandler {
+public:
+    // Set by the scene.
+    Handle<Label> label;
+    Handle<Label> placeholder;  ///< Shown while there is no text.
+    Handle<Node> caret;         ///< A child of the label.
+    std::size_t limit = std::string::npos;  ///< In characters.
+
+    /// Run when the player changes the text.
+    std::function<void(const std::string&)> onChanged;
+
+    [[nodiscard]] const std::string& text() const { return text_; }
+    void setText(std::string_view text);
+
+    [[nodiscard]] bool focused() const { return focused_; }
+
+    void onPointerClick(const PointerEvent&) override { setFocused(true); }
+
+private:
+    void onFrame() override;
+    void onDisable() override { setFocused(false); }
+
+    void setFocused(bool focused);
+    void takeTyping();
+    void show();
+
+    std::string text_;
+    bool focused_ = false;
+    float blinkTime_ = 0;
+};
+
+}  // namespace platform
