@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/common.hpp>
+#include <glm/geometric.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
@@ -64,6 +65,9 @@ struct Affine {
     [[nodiscard]] Vec2 direction(Vec2 v) const { return xAxis * v.x + yAxis * v.y; }
     [[nodiscard]] Vec2 point(Vec2 p) const { return origin + direction(p); }
     [[nodiscard]] float determinant() const { return xAxis.x * yAxis.y - xAxis.y * yAxis.x; }
+
+    /// How long the two unit axes become.
+    [[nodiscard]] Vec2 stretch() const { return {glm::length(xAxis), glm::length(yAxis)}; }
 
     /// The point that maps to `p`; the local origin when a zero scale has flattened the plane.
     [[nodiscard]] Vec2 inversePoint(Vec2 p) const {

@@ -16,7 +16,7 @@ public:
     ~Camera() override;
 
     float size = 480;  ///< Half the height of the view, in world units.
-    Color background{0, 0, 0, 1};
+    Color background = kBlack;
 
     /// The part of the world that is in view.
     [[nodiscard]] Rect view() const;

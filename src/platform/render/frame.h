@@ -9,12 +9,10 @@ namespace platform {
 
 class DrawList;
 
-inline constexpr Vec2 kScreenshotSize{540, 960};
-
 /// Fills `list` with the world and then the canvases, for a target of `size` pixels.
 void composeFrame(DrawList& list, Vec2 size);
 
-/// The scene as it stands now. Needs no window.
+/// The scene as it stands now, 540 x 960. Needs no window.
 [[nodiscard]] Picture captureScreen();
 
 /// Writes `captureScreen()` as a PNG; false when the file cannot be written.

@@ -57,14 +57,14 @@ void fill(Picture& target, Triangle triangle, const Picture* texture, Rect clip)
     const Vec2 uvPerX = ((middle.uv - top.uv) * toBottom.y - (bottom.uv - top.uv) * toMiddle.y) / area;
     const Vec2 uvPerY = ((bottom.uv - top.uv) * toMiddle.x - (middle.uv - top.uv) * toBottom.x) / area;
     const glm::vec4 tint = channelsOf(top.color) / 255.0f;
-    const int endRow = firstPixel(bottom.position.y, clip.min.y, clip.max.y);
-    for (int row = firstPixel(top.position.y, clip.min.y, clip.max.y); row < endRow; ++row) {
+    const int endRow = firstPixel(bottom.position.y, clip.y, clip.max().y);
+    for (int row = firstPixel(top.position.y, clip.y, clip.max().y); row < endRow; ++row) {
         const float y = static_cast<float>(row) + 0.5f;
         const float longSide = crossing(top.position, bottom.position, y);
         const float shortSide = y < middle.position.y ? crossing(top.position, middle.position, y)
                                                       : crossing(middle.position, bottom.position, y);
-        const int end = firstPixel(std::max(longSide, shortSide), clip.min.x, clip.max.x);
-        for (int column = firstPixel(std::min(longSide, shortSide), clip.min.x, clip.max.x); column < end; ++column) {
+        const int end = firstPixel(std::max(longSide, shortSide), clip.x, clip.max().x);
+        for (int column = firstPixel(std::min(longSide, shortSide), clip.x, clip.max().x); column < end; ++column) {
             const Vec2 offset = Vec2(static_cast<float>(column) + 0.5f, y) - top.position;
             const Vec2 uv = top.uv + uvPerX * offset.x + uvPerY * offset.y;
             blend(target.at(column, row), tint * (texture ? sample(*texture, uv) : glm::vec4(255)));

@@ -18,9 +18,10 @@ public:
     /// Draws one frame and presents it, without waiting for the monitor.
     void draw();
 
-    /// From the window's coordinates, as its mouse events have them, to the game's screen pixels with y up.
-    [[nodiscard]] Vec2 windowToScreen(Vec2 point) const;
-    [[nodiscard]] Vec2 screenToWindow(Vec2 point) const;
+    /// From the window's coordinates, as its mouse events have them, to device pixels with y up.
+    [[nodiscard]] Vec2 windowToDevice(Vec2 point) const;
+    /// From the game's screen pixels to the window's coordinates.
+    [[nodiscard]] Rect screenToWindow(Rect area) const;
 
 private:
     struct State;

@@ -41,14 +41,13 @@ private:
         cells.imbue(std::locale::classic());
         Sprite sprite;
         std::string page;
-        Vec2 corner, extent;
+        auto& [x, y, width, height] = sprite.texels;
         auto& [left, top, right, bottom] = sprite.border;
-        cells >> sprite.name >> page >> corner.x >> corner.y >> extent.x >> extent.y >> sprite.size.x >>
-            sprite.size.y >> sprite.pivot.x >> sprite.pivot.y >> left >> top >> right >> bottom;
+        cells >> sprite.name >> page >> x >> y >> width >> height >> sprite.size.x >> sprite.size.y >> sprite.pivot.x >>
+            sprite.pivot.y >> left >> top >> right >> bottom;
         if (!cells || sprite.size.x <= 0 || sprite.size.y <= 0) return false;
 
         sprite.pivot.y = sprite.size.y - sprite.pivot.y;
-        sprite.texels = {corner, corner + extent};
         sprite.page = &pages_.try_emplace(page, assetPath("art/" + page)).first->second;
         sprites_.emplace(sprite.name, sprite);
         return true;

@@ -29,7 +29,7 @@ struct Sprite {
     Rect texels;  ///< Its place on the page, with y down.
 
     /// What it covers when its pivot is at the origin.
-    [[nodiscard]] Rect bounds() const { return {-pivot, size - pivot}; }
+    [[nodiscard]] Rect bounds() const { return {-pivot.x, -pivot.y, size.x, size.y}; }
 };
 
 /// The sprite of that name, as in "units/hero/0"; it lives as long as the program. Throws StartupError without one.

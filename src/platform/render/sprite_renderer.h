@@ -17,7 +17,6 @@ public:
 
     explicit SpriteRenderer(const Sprite* sprite = nullptr, int drawOrder = 0);
     explicit SpriteRenderer(const Sprite& sprite, int drawOrder = 0) : SpriteRenderer(&sprite, drawOrder) {}
-    ~SpriteRenderer() override;
 
     [[nodiscard]] const Sprite* sprite() const { return sprite_; }
     void setSprite(const Sprite* sprite);
@@ -37,7 +36,6 @@ private:
     void onEnable() override;
     void onDisable() override;
     void onMoved() override;
-    void leaveIndex();
 
     const Sprite* sprite_;
     int drawOrder_;

@@ -18,7 +18,7 @@ public:
     void setVisible(bool visible) { visible_ = visible; }
 
 private:
-    Color color_{1, 1, 1, 1};
+    Color color_ = kWhite;
     bool visible_ = true;
 };
 

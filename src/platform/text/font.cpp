@@ -40,9 +40,9 @@ struct FontFile {
 
 FontFile locate(const std::string& family, bool bold) {
     const Owned<FcConfig, FcConfigDestroy> config(FcInitLoadConfigAndFonts());
-    const Owned<FcPattern, FcPatternDestroy> wanted(
-        FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.c_str(), FC_WEIGHT, FcTypeInteger,
-                       bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, nullptr));
+    const Owned<FcPattern, FcPatternDestroy> wanted(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family.c_str(),
+                                                                   FC_WEIGHT, FcTypeInteger,
+                                                                   bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR, nullptr));
     const Owned<FcObjectSet, FcObjectSetDestroy> facts(FcObjectSetBuild(FC_FILE, FC_INDEX, nullptr));
     const Owned<FcFontSet, FcFontSetDestroy> found(FcFontList(config.get(), wanted.get(), facts.get()));
 

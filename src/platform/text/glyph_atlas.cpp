@@ -52,7 +52,7 @@ GlyphAtlas::Entry GlyphAtlas::pack(const Font::Coverage& coverage) {
     const Vec2 bottomLeft(coverage.left - kRim, coverage.top + kRim - height);
     cursor_.x += width;
     cursor_.shelfHeight = std::max(cursor_.shelfHeight, height);
-    return {&page, {corner, corner + size}, {bottomLeft, bottomLeft + size}};
+    return {&page, Rect::between(corner, corner + size), Rect::between(bottomLeft, bottomLeft + size)};
 }
 
 }  // namespace platform

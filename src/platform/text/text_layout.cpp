@@ -96,16 +96,20 @@ std::vector<Cell> shape(const StyledText& text, bool bold) {
     for (std::size_t first = 0, end = 1; first < characters.size(); first = end++) {
         const CharacterStyle& style = text.styles[first];
         if (!isDrawnByFont(first)) {
-            cells.push_back(
-                {characters[first], style, nullptr, {.advance = style.icon ? kIconAdvance : 0}, breaks[first]});
+            cells.push_back({characters[first],
+                             style,
+                             nullptr,
+                             {.character = first, .advance = style.icon ? kIconAdvance : 0},
+                             breaks[first]});
             continue;
         }
         while (end < characters.size() && isDrawnByFont(end) && text.styles[end].bold == style.bold) ++end;
         const Font& font = Font::current(bold || style.bold);
-        const std::vector<Font::Glyph> glyphs = font.shape(characters.substr(first, end - first));
+        std::vector<Font::Glyph> glyphs = font.shape(characters.substr(first, end - first));
+        for (Font::Glyph& glyph : glyphs) glyph.character += first;
         for (std::size_t i = 0; i < glyphs.size(); ++i) {
-            const std::size_t at = first + glyphs[i].character;
-            const std::size_t next = i + 1 < glyphs.size() ? first + glyphs[i + 1].character : end;
+            const std::size_t at = glyphs[i].character;
+            const std::size_t next = i + 1 < glyphs.size() ? glyphs[i + 1].character : end;
             cells.push_back(
                 {characters[at], text.styles[at], &font, glyphs[i], next > at ? breaks[next - 1] : Break::Never});
         }
@@ -180,12 +184,6 @@ std::vector<Cell> endInEllipsis(std::span<const Cell> line, bool bold, float fon
     return cells;
 }
 
-/// The share of the spare room that lies to the left of a line and above the first.
-Vec2 alignmentOf(Align align) {
-    const int index = static_cast<int>(align);
-    return Vec2(index % 3, index / 3) / 2.0f;
-}
-
 void placeLine(TextLayout& layout, std::span<const Cell> cells, Vec2 start) {
     float x = 0;
     for (const Cell& cell : cells) {
@@ -194,6 +192,7 @@ void placeLine(TextLayout& layout, std::span<const Cell> cells, Vec2 start) {
             .font = cell.isBlank() ? nullptr : cell.font,
             .glyph = cell.glyph.id,
             .icon = cell.style.icon ? findSprite(fmt::format("icons/emoji{}", *cell.style.icon)) : nullptr,
+            .character = cell.glyph.character,
             .pen = start + Vec2(x, 0) + cell.glyph.offset * size,
             .advance = cell.advanceAt(x, layout.fontSize),
             .size = size,
@@ -217,8 +216,8 @@ TextLayout layOutText(std::string_view text, const TextStyle& style, Vec2 box) {
     while (style.ellipsis && shown.size() > 1 && shown.back().bottom > box.y + kSlack) {
         shown = shown.first(shown.size() - 1);
     }
-    const Vec2 alignment = alignmentOf(style.align);
-    const float top = (box.y - shown.back().bottom) * alignment.y;
+    const Vec2 alignment = fractionsOf(style.align);
+    const float top = (box.y - shown.back().bottom) * (1 - alignment.y);
     for (const Line& line : shown) {
         const auto place = [&](std::span<const Cell> content) {
             placeLine(layout, content,

@@ -20,7 +20,8 @@ struct TextLayout {
         const Font* font = nullptr;
         std::uint32_t glyph = 0;
         const Sprite* icon = nullptr;
-        Vec2 pen{0, 0};  ///< On the baseline.
+        std::size_t character = 0;  ///< Its index in the text without tags.
+        Vec2 pen{0, 0};             ///< On the baseline.
         float advance = 0;
         float size = 0;
         std::optional<Color> color;

@@ -65,13 +65,13 @@ Node& addRect(Node& parent, std::string name, const Place& place = Place::fill()
 Node& addMask(Node& parent, std::string name, const Place& place);
 
 Label& addLabel(Node& parent, std::string name, const Place& place, const TextStyle& style, std::string_view text = {});
-Image& addImage(Node& parent, std::string name, const Place& place, const Sprite& sprite, Color tint = {1, 1, 1, 1});
+Image& addImage(Node& parent, std::string name, const Place& place, const Sprite& sprite, Color tint = kWhite);
 Image& addImage(Node& parent, std::string name, const Place& place, Color color);
 /// An image that keeps its sprite's proportions.
 Image& addIcon(Node& parent, std::string name, const Place& place, const Sprite& sprite);
 
 // These three stop the pointer.
-Image& addPanel(Node& parent, std::string name, const Place& place, const Sprite& sprite, Color tint = {1, 1, 1, 1});
+Image& addPanel(Node& parent, std::string name, const Place& place, const Sprite& sprite, Color tint = kWhite);
 Image& addPanel(Node& parent, std::string name, const Place& place, Color color);
 Graphic& addHitArea(Node& parent, std::string name, const Place& place);
 
@@ -88,7 +88,7 @@ struct SliderLooks {
     const Sprite& track;
     const Sprite& fill;
     const Sprite& knob;
-    Color fillColor{1, 1, 1, 1};
+    Color fillColor = kWhite;
 };
 
 /// The track runs through the middle of `place` at its sprite's height; all of `place` takes the pointer.

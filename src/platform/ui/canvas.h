@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "platform/math.h"
 #include "platform/scene/component.h"
 
 namespace platform {
@@ -26,17 +27,23 @@ public:
     void fitToScreen();
 
 private:
-    void onWake() override;
+    void onEnable() override { fitToScreen(); }
 
-    int sortOrder_;
+    int sortOrder_ = 0;
     int serial_;
+    Vec2 fittedTo_{0};
 };
 
 /// Fades everything under its node, and can let the pointer through it.
 class CanvasGroup : public Component {
 public:
-    float alpha = 1;
     bool blocksHits = true;
+
+    [[nodiscard]] float alpha() const { return alpha_; }
+    void setAlpha(float alpha) { alpha_ = alpha; }
+
+private:
+    float alpha_ = 1;
 };
 
 /// Confines the pictures and the hits of everything under its node to the node's rectangle.

@@ -12,8 +12,6 @@ class DrawList;
 /// makes an invisible hit area.
 class Graphic : public Visual {
 public:
-    ~Graphic() override;
-
     /// Off at first: pictures and labels let the pointer through. The controls of build.h turn it on.
     [[nodiscard]] bool hitTarget() const { return hitTarget_; }
     void setHitTarget(bool hitTarget);
@@ -23,21 +21,18 @@ public:
 
     /// The node's rectangle, from its pivot.
     [[nodiscard]] Rect area() const;
-    /// The same in screen pixels.
-    [[nodiscard]] Rect screenArea() const;
 
     /// Adds its triangles to `list`. `tint` is its colour, faded by the groups above it.
     virtual void draw(DrawList& /*list*/, const Affine& /*toPixels*/, Color /*tint*/) const {}
 
 protected:
-    void onEnable() override;
-    void onDisable() override;
+    void onEnable() override { updateHitTargets(); }
+    void onDisable() override { updateHitTargets(); }
 
 private:
     void updateHitTargets();
 
     bool hitTarget_ = false;
-    bool live_ = false;
 };
 
 }  // namespace platform

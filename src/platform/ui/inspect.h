@@ -7,7 +7,7 @@
 
 namespace platform {
 
-/// A label or a button as a tester sees it.
+/// A label or a button, which is any node that handles presses, as a tester sees it.
 struct UiItem {
     std::string name;
     std::string text;  ///< Without tags. A button has that of its first label.

@@ -14,7 +14,7 @@ class Label;
 class ScrollView : public Component, public DragHandler {
 public:
     // Set by the scene.
-    Handle<Node> content;  ///< Anchored and pivoted at its top.
+    Handle<Node> content;   ///< Anchored and pivoted at its top.
     Handle<Label> sizedBy;  ///< If set, the content is always as high as this label's text.
 
     void setContentHeight(float height);

@@ -12,14 +12,15 @@
 namespace platform {
 
 class Label;
+enum class EditKey;
 
 /// A box of several lines that takes typing, also through an input method, from a click on it until a press elsewhere.
 class TextField : public Component, public PressHandler {
 public:
     // Set by the scene.
-    Handle<Label> label;
-    Handle<Label> placeholder;  ///< Shown while there is no text.
-    Handle<Node> caret;         ///< A child of the label.
+    Handle<Label> label;                    ///< Anchored and pivoted at its top.
+    Handle<Label> placeholder;              ///< Shown while there is no text.
+    Handle<Node> caret;                     ///< A child of the label, anchored and pivoted at its top left.
     std::size_t limit = std::string::npos;  ///< In characters.
 
     /// Run when the player changes the text.
@@ -37,10 +38,13 @@ private:
     void onDisable() override { setFocused(false); }
 
     void setFocused(bool focused);
-    void takeTyping();
+    void type(std::string_view typed);
+    void press(EditKey key);
     void show();
+    void placeCaret(std::size_t character);
 
     std::string text_;
+    std::size_t cursor_ = 0;  ///< How many characters stand before the caret.
     bool focused_ = false;
     float blinkTime_ = 0;
 };
