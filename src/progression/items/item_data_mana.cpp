@@ -18,7 +18,7 @@ void ItemDataMana::ItemDataInit() {
     for (const Table_item_GetOP::Param& row : item_GetOP->param) {
         if (row.ID >= 0) itemDataA_.at(row.ID).SetDataItem2(row);
     }
-    if (DebugMana::isDebugLogGameInit) {
+    if (DebugMana::isOn(&DebugMana::isDebugLogGameInit)) {
         for (const ItemData_DO& item : itemDataA_) item.Debug();
     }
 }

@@ -5,7 +5,7 @@
 #include "platform/random.h"
 #include "progression/items/drop_odds.h"
 #include "progression/items/item_func_extends.h"
-#include "save/data_v_iro81_wrapper.h"
+#include "save/records/data_v_iro81_wrapper.h"
 
 namespace {
 

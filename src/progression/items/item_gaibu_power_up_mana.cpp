@@ -6,8 +6,8 @@
 #include "progression/items/item_gaibu_power_up_mana_tool.h"
 #include "progression/items/item_listener.h"
 #include "progression/items/kakera_parame_mane.h"
-#include "save/data_v_iro7.h"
-#include "save/data_v_iro81_wrapper.h"
+#include "save/records/data_v_iro7.h"
+#include "save/records/data_v_iro81_wrapper.h"
 
 namespace {
 

@@ -174,7 +174,7 @@ std::string ItemParame::DebugLogStrOut() const {
         return fmt::format("{}:<color=#F00>{}</color> ", label, value);
     };
     std::string line = fmt::format("ID:{} {}", itemID, name);
-    if (platform::characterCount(line) <= 14) line += '\t';
+    if (platform::utf8::length(line) <= 14) line += '\t';
     line += field("\tMax", std::to_string(lvmax));
     if (lvmax != 0) {
         line += field("値1", platform::toText(GetParaP1(lvmax, false)));

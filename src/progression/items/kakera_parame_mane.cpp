@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "foundation/static_mana.h"
+#include "foundation/util/static_mana.h"
 #include "foundation/text/l.h"
 #include "platform/text/format.h"
 #include "progression/items/item_data_mana.h"
@@ -12,8 +12,8 @@
 #include "progression/items/item_gaibu_power_up_mana.h"
 #include "progression/items/item_listener.h"
 #include "progression/stats/parame_mane.h"
-#include "save/data_v_iro73.h"
-#include "save/data_v_iro81_wrapper.h"
+#include "save/records/data_v_iro73.h"
+#include "save/records/data_v_iro81_wrapper.h"
 
 namespace {
 

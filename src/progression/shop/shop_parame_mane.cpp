@@ -4,12 +4,11 @@
 #include <algorithm>
 
 #include "foundation/text/l.h"
-#include "foundation/text/vkr_str.h"
 #include "progression/items/item_func_extends.h"
 #include "progression/items/kakera_parame_mane.h"
 #include "progression/shop/shop_listener.h"
 #include "progression/stats/parame_mane.h"
-#include "save/data_v_iro81_wrapper.h"
+#include "save/records/data_v_iro81_wrapper.h"
 
 namespace {
 
@@ -55,7 +54,7 @@ void ShopParameMane::setShopStrData(ShopParame& offer) const {
     switch (offer.contentID) {
         case OfferId::UltimateCoin:
             offer.name = L::g("究極コイン");
-            offer.setumei = VKRStr::replaced(L::g("[0]のコインを獲得する"), "[0]", L::Tani(offer.i1));
+            offer.setumei = L::fill(L::g("[0]のコインを獲得する"), L::Tani(offer.i1));
             offer.daiyaCost = kUltimateCoinPrice;
             break;
         case OfferId::Fairies:
@@ -102,5 +101,5 @@ std::string ShopParameMane::fireSwordText(int swords) const {
         "{}\n{}\n<size=19>{}\n{}</size>", L::g("ファイアソードを[0]個購"), L::g("勇者と兵士の攻n"),
         beforeAndAfter(kakeraParaMana->getPara2_LV(kSword, before), kakeraParaMana->getPara2_LV(kSword, after), "%"),
         beforeAndAfter(kakeraParaMana->getPara_LV(kSword, before), kakeraParaMana->getPara_LV(kSword, after), ""));
-    return VKRStr::replaced(text, "[0]", std::to_string(swords));
+    return L::fill(text, swords);
 }

@@ -7,12 +7,10 @@
 
 #include "foundation/text/l.h"
 #include "foundation/text/vkr_str.h"
-#include "platform/text/format.h"
 #include "progression/stats/skill_parame.h"
 
 namespace {
 
-constexpr int kFrench = 7;
 constexpr int kSkillBackColor = 2;
 
 constexpr std::string_view kNeedsFloor = "最上階が[0]以上";
@@ -102,13 +100,11 @@ constexpr std::array<ContentTexts, 13> kTexts{{
 }};
 
 std::string valueText(const ContentTexts& texts, const SkillParame& content) {
-    const std::string pattern = texts.firstValue.text() + texts.secondValue.text();
-    return VKRStr::replaced(VKRStr::replaced(pattern, "[0]", platform::toText(content.i1)), "[1]",
-                            platform::toText(content.i2));
+    return L::fill(texts.firstValue.text() + texts.secondValue.text(), content.i1, content.i2);
 }
 
 std::string conditionText(std::string_view key, int threshold) {
-    return L::g("条件") + " : " + VKRStr::replaced(L::g(key), "[0]", std::to_string(threshold));
+    return L::g("条件") + " : " + L::fill(L::g(key), threshold);
 }
 
 void shrink(std::string& text, std::string_view words) {
@@ -135,7 +131,7 @@ void describeContent(SkillParame& content, std::span<const int> savedLevels) {
     if (content.zyoukeni1 != 0) content.zyouken = conditionText(texts.condition, content.zyoukeni1);
 
     // The French prefixes would crowd out the words that matter.
-    if (L::getContry() == kFrench) {
+    if (L::getContry() == L::kFrench) {
         shrink(content.zyouken, "Conditions : ");
         shrink(content.name, "Compétence – ");
     }

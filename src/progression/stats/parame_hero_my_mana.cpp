@@ -231,19 +231,18 @@ void ParameHeroMyMana::GetMyLVStat(const DataMy::Param& param, dataMyPrame& stat
     // A kind that is not bought yet shows what its first level would bring.
     const int shownLv = std::max(lv, 1);
     const Strength current = soldierStrength(param, shownLv - 1);
-    const Strength next = soldierStrength(param, shownLv);
 
     stat.lv = lv;
     stat.coinDataOnly = coinOnly;
     stat.hp.set(current.hp).plu(16);
     stat.atk.set(current.atk).plu(11);
-    stat.coinNextCost.set(param.CoinP1)
-        .kakeru(bandFactor(kSoldierBands, kSoldierBandRise, lv))
-        .kakeru(priceBase(next.hp, next.atk))
-        .plu(param.CoinP2)
-        .kakeru(1 - percent(ItemId::SoldierDiscount))
-        .floor();
+    stat.coinNextCost = listPrice(param, lv).kakeru(1 - percent(ItemId::SoldierDiscount)).floor();
     if (!coinOnly) applySoldierBonuses(param, stat, shownLv);
+}
+
+BigDoubleVKR ParameHeroMyMana::listPrice(const DataMy::Param& param, int lv) {
+    const Strength next = soldierStrength(param, std::max(lv, 1));
+    return BigDoubleVKR(param.CoinP1).kakeru(bandFactor(kSoldierBands, kSoldierBandRise, lv)).kakeru(priceBase(next.hp, next.atk)).plu(param.CoinP2);
 }
 
 void ParameHeroMyMana::applySoldierBonuses(const DataMy::Param& param, dataMyPrame& stat, int lv) const {

@@ -16,6 +16,9 @@ public:
     void GetHeroLVStat(dataMyPrame& stat, int lv, bool coinOnly) const;
     void GetMyLVStat(const DataMy::Param& param, dataMyPrame& stat, int lv, bool coinOnly) const;
 
+    /// What level `lv` + 1 of a soldier kind costs before the discount, not yet rounded.
+    [[nodiscard]] static BigDoubleVKR listPrice(const DataMy::Param& param, int lv);
+
     /// The tier term: 0 up to `n`, then a ramp of slope `p` and a step of `pp` more at every multiple of `n`.
     [[nodiscard]] static double g(double lv1, double n, double p, double pp);
 

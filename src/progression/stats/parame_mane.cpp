@@ -9,10 +9,10 @@
 #include "progression/items/kakera_parame_mane.h"
 #include "progression/stats/content_texts.h"
 #include "progression/stats/parame_listener.h"
-#include "save/data_v_iro7.h"
-#include "save/data_v_iro81_wrapper.h"
-#include "save/vault_load.h"
-#include "save/vault_sousa.h"
+#include "save/records/data_v_iro7.h"
+#include "save/records/data_v_iro81_wrapper.h"
+#include "save/vault/vault_load.h"
+#include "save/vault/vault_sousa.h"
 
 namespace {
 
@@ -53,7 +53,7 @@ bool buyUpTo(int times, auto buyOne) {
 }
 
 /// Moves the levels under a plain key of an older save into `levels`.
-void takeOverOldKey(std::vector<int>& levels, int length, const std::string& key) {
+void takeOverOldKey(std::vector<int>& levels, int length, std::string_view key) {
     levels = VaultLoad::LoadIntArray(length, key);
     DataVIro7::inst().DelaySAVE(kSaveAfterMigration);
     VaultSousa::Delete(key);
@@ -256,7 +256,7 @@ const dataMyPrame& ParameMane::GetHeroLVStatPlusLV1() {
 
 const dataMyPrame& ParameMane::GetMyLVStat(int id) const {
     const dataMyPrame& stat = lvMyParame_.at(id);
-    if (stat.lv != GetCurrentMyLV(id)) platform::log("エラー:991");
+    if (stat.lv != GetCurrentMyLV(id)) platform::Log::line("エラー:991");
     return stat;
 }
 
@@ -288,7 +288,7 @@ SkillParame ParameMane::buildContent(int contenID, int lv) {
 BigDoubleVKR ParameMane::heroPrice(int lv) {
     if (lv == GetHeroLVStat().lv) return lvHeroParame_.coinNextCost;
     if (lv == GetHeroLVStatPlusLV1().lv) return lvHeroParameP1_.coinNextCost;
-    platform::log(fmt::format("エラー:{} {} {}", lv, lvHeroParame_.lv, lvHeroParameP1_.lv));
+    platform::Log::line(fmt::format("エラー:{} {} {}", lv, lvHeroParame_.lv, lvHeroParameP1_.lv));
     return {};
 }
 
