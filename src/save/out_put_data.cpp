@@ -11,6 +11,8 @@
 #include "foundation/text/text_of.h"
 #include "foundation/util/vkr_time.h"
 #include "platform/log.h"
+#include "progression/items/item_func_extends.h"
+#include "progression/items/item_id.h"
 #include "save/records/data_v_iro13.h"
 #include "save/records/data_v_iro7.h"
 #include "save/records/data_v_iro73.h"
@@ -18,8 +20,6 @@
 #include "save/records/data_v_iro81_wrapper.h"
 
 namespace {
-
-constexpr int kFireSwordItem = 46;
 
 class Dump : private OutPutData {
 public:
@@ -66,7 +66,7 @@ private:
         add("起動ボーナス用セーブ時間:", pto15(Pto15Slot::kLastFullSaveTime));
         add("リセット時のバージョン(ダンジョンバージョン):", pto15(Pto15Slot::kResetVersion));
         add("ファイアーソードの数:", pto15(Pto15Slot::kFireSwords));
-        add("実際のファイアーソードの数:", DataVIro73::inst().itemLV.at(kFireSwordItem));
+        add("実際のファイアーソードの数:", ItemFuncExtends::getItemLV(ItemId::FireSword));
         add("カメラY座標:", pto15(Pto15Slot::kCameraHeight));
         add("ログインボーナス獲得最後の時間:", pto15(Pto15Slot::kLastLoginBonusDay));
         add("ログインボーナス獲得数:", pto15(Pto15Slot::kLoginBonuses));

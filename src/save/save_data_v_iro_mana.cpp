@@ -7,6 +7,9 @@
 #include "foundation/debug/debug_mana.h"
 #include "platform/log.h"
 #include "platform/time/clock.h"
+#include "progression/items/item_func_extends.h"
+#include "progression/items/kakera_parame_mane.h"
+#include "progression/stats/parame_mane.h"
 #include "save/out_put_data.h"
 #include "save/records/data_v_iro13.h"
 #include "save/records/data_v_iro7.h"
@@ -21,7 +24,6 @@ namespace {
 
 using Slots = DataVIro81Wrapper;
 
-constexpr int kStartingCoinsItem = 36;
 constexpr std::size_t kQuestStateSlot = 3;
 constexpr float kResetSaveDelay = 0.1f;
 
@@ -83,8 +85,7 @@ bool SaveDataVIroMana::writePending() {
 }
 
 void SaveDataVIroMana::kyouseiDataReset() {
-    // TODO: the starting coins are kakeraParaMana->getPara(kStartingCoinsItem).
-    resetRun(DataVIro7::inst(), 0 * kStartingCoinsItem);
+    resetRun(DataVIro7::inst(), kakeraParaMana ? kakeraParaMana->getPara(ItemId::StartingCoins) : 0);
     resetStatistics();
     std::ranges::fill(DataVIro73::inst().notGetItemData, 0);
     DataVIro13::inst().enemyDropItemInfo.assign(DataVIro13::kFloors, 0);
@@ -99,7 +100,7 @@ void SaveDataVIroMana::onWake() {
     if (firstLoad) firstLoad->publishSingletons();
     if (kuesutoMana) kuesutoMana->dataLoad_dataRefactoring();
     // TODO: audioMana->dataLoad_dataRefactoring()
-    // TODO: parameMana->dataLoad_dataRefactoring()
+    if (parameMana) parameMana->dataLoad_dataRefactoring();
     if (soldierSkillMana) soldierSkillMana->dataLoad_dataRefactoring();
     DataVIro13::inst().dataLoad_dataRefactoring();
     DataVIro81Wrapper::dataLoad_dataRefactoring();
@@ -120,7 +121,7 @@ void SaveDataVIroMana::onFrame() {
 }
 
 void SaveDataVIroMana::handOverItems() {
-    // TODO: ItemFuncExtends::init()
+    ItemFuncExtends::init();
     if (DebugMana::isOn(&DebugMana::isDebugOutPutPlayerData)) dumpSaveState();
     itemHikitugiInit = true;
 }

@@ -117,7 +117,8 @@ int Gate::decide() const {
         case DemonSweep:
             return thinned(keptIf(hasDemon && levelOf(DemonWarp) >= 11 && reaches(500 + 12 * level_), Hp),
                            {{25, 0.4f}, {50, 0.3f}, {75, 0.4f}});
-        case DemonSpeed: return keptIf(site_.height >= 6 * lv_ + stepped(lv_, {{70, 450}, {80, 550}, {90, 750}}, 950), Hp);
+        case DemonSpeed:
+            return keptIf(site_.height >= 6 * lv_ + stepped(lv_, {{70, 450}, {80, 550}, {90, 750}}, 950), Hp);
         case DemonMask: return thinned(onHundredthFrom(250 * level_ + 1000), {{5, 0.5f}});
         case DemonBlood:
             return thinned(onHundredthFrom(150 * level_ + 1400), {{5, 0.5f}, {10, 0.3f}, {15, 0.25f}, {20, 0.25f}});

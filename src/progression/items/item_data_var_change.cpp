@@ -74,8 +74,8 @@ void ItemDataVarChange::vkrAwake() {
 
 void ItemDataVarChange::hukugen() {
     const double secondsPlayed = DataVIro81Wrapper::playTimePlusSum();
-    VKRLog::Game("アイテム破損数:{} プレイ時間:{} 保存しているアイテムLV合計:{} ファイアーソードの数:{}", getHasonTimes(),
-                 secondsPlayed / 3600, DataVIro81Wrapper::itemLvSum(), recordedFireSwords());
+    VKRLog::Game("アイテム破損数:{} プレイ時間:{} 保存しているアイテムLV合計:{} ファイアーソードの数:{}",
+                 getHasonTimes(), secondsPlayed / 3600, DataVIro81Wrapper::itemLvSum(), recordedFireSwords());
     if (getHasonTimes() < kDamageWorthRestoring) return;
     if (secondsPlayed < kSecondsPlayedWorthRestoring || recordedFireSwords() == 0) return;
 
@@ -103,8 +103,8 @@ bool ItemDataVarChange::raiseFrom(std::span<const int> copy) {
 int ItemDataVarChange::getHasonTimes() const {
     const std::span<const int> levels = getItemLVA();
     const auto end = std::ranges::find(getItemID_, ItemFuncExtends::kEmptySlot);
-    return static_cast<int>(std::count_if(getItemID_.begin(), end,
-                                          [&](int id) { return id >= 0 && id < std::ssize(levels) && levels[id] == 0; }));
+    return static_cast<int>(std::count_if(
+        getItemID_.begin(), end, [&](int id) { return id >= 0 && id < std::ssize(levels) && levels[id] == 0; }));
 }
 
 std::span<const int> ItemDataVarChange::getItemLVA() const {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <utility>
 
-#include "foundation/util/static_mana.h"
 #include "foundation/text/l.h"
+#include "foundation/util/static_mana.h"
 #include "platform/text/format.h"
 #include "progression/items/item_data_mana.h"
 #include "progression/items/item_drop.h"

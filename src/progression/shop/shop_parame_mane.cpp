@@ -90,7 +90,8 @@ BigDoubleVKR ShopParameMane::ultimateCoins() const {
 
 std::string ShopParameMane::fairyText() const {
     const BigDoubleVKR attack = parameMane->GetHeroLVStat().atk.getKakeru(6).plu(1000);
-    return fmt::format("{}\nHP : 1, {} : {}", L::g("100秒間、妖精を最上階で大量に召喚する"), L::g("攻撃力"), L::Tani(attack));
+    return fmt::format("{}\nHP : 1, {} : {}", L::g("100秒間、妖精を最上階で大量に召喚する"), L::g("攻撃力"),
+                       L::Tani(attack));
 }
 
 std::string ShopParameMane::fireSwordText(int swords) const {

@@ -242,7 +242,10 @@ void ParameHeroMyMana::GetMyLVStat(const DataMy::Param& param, dataMyPrame& stat
 
 BigDoubleVKR ParameHeroMyMana::listPrice(const DataMy::Param& param, int lv) {
     const Strength next = soldierStrength(param, std::max(lv, 1));
-    return BigDoubleVKR(param.CoinP1).kakeru(bandFactor(kSoldierBands, kSoldierBandRise, lv)).kakeru(priceBase(next.hp, next.atk)).plu(param.CoinP2);
+    return BigDoubleVKR(param.CoinP1)
+        .kakeru(bandFactor(kSoldierBands, kSoldierBandRise, lv))
+        .kakeru(priceBase(next.hp, next.atk))
+        .plu(param.CoinP2);
 }
 
 void ParameHeroMyMana::applySoldierBonuses(const DataMy::Param& param, dataMyPrame& stat, int lv) const {

@@ -52,13 +52,6 @@ bool buyUpTo(int times, auto buyOne) {
     return bought > 0;
 }
 
-/// Moves the levels under a plain key of an older save into `levels`.
-void takeOverOldKey(std::vector<int>& levels, int length, std::string_view key) {
-    levels = VaultLoad::LoadIntArray(length, key);
-    DataVIro7::inst().DelaySAVE(kSaveAfterMigration);
-    VaultSousa::Delete(key);
-}
-
 /// Deals `levels` out at random among the first `kinds`, in large helpings first so that it takes few draws.
 void scatterLevels(int levels, int kinds) {
     struct Round {
@@ -102,17 +95,28 @@ void ParameMane::dataLoad_dataRefactoring() {
     if (dataLoad_dataRefactoringOK_) return;
     dataLoad_dataRefactoringOK_ = true;
 
-    std::vector<int>& contents = contentLevels();
-    if (contents.empty() || contents[ContentId::Hero] == 0) {
-        takeOverOldKey(contents, contentIDMAX, "heroSkillLV");
-        if (contents[ContentId::Hero] == 0) contents[ContentId::Hero] = 1;
+    DataVIro7& record = DataVIro7::inst();
+    std::vector<std::string_view> oldKeys;
+    const auto takeOver = [&](std::vector<int>& levels, int length, std::string_view key) {
+        levels = VaultLoad::LoadIntArray(length, key);
+        record.DelaySAVE(kSaveAfterMigration);
+        if (VaultSousa::FileCheck(key)) oldKeys.push_back(key);
+    };
+    if (record.heroSkillLV.empty() || GetCurrentHeroLV() == 0) {
+        takeOver(record.heroSkillLV, contentIDMAX, "heroSkillLV");
+        if (GetCurrentHeroLV() == 0) record.heroSkillLV[ContentId::Hero] = 1;
     }
-    if (soldierLevels().empty()) takeOverOldKey(soldierLevels(), static_cast<int>(dataMy->param.size()), "lvMy");
+    if (record.lvMy.empty()) takeOver(record.lvMy, static_cast<int>(dataMy->param.size()), "lvMy");
     padSavedLevels();
+
+    // The old keys are the only copy until the record is on disk.
+    if (!oldKeys.empty() && record.SAVE()) std::ranges::for_each(oldKeys, VaultSousa::Delete);
 }
 
 void ParameMane::padSavedLevels() const {
-    const auto pad = [](std::vector<int>& levels, std::size_t length) { levels.resize(std::max(levels.size(), length)); };
+    const auto pad = [](std::vector<int>& levels, std::size_t length) {
+        levels.resize(std::max(levels.size(), length));
+    };
     pad(contentLevels(), contentIDMAX);
     pad(soldierLevels(), dataMy->param.size());
 }

@@ -28,7 +28,8 @@ struct SkillParame {
     static constexpr float kNoValue = -1;
 
     /// Stores the numbers, the price rounded down.
-    SkillParame& setPrame(int contentID, int lv, float i1, float i2, const BigDoubleVKR& coin, int zyoukeni1, int maxlv);
+    SkillParame& setPrame(int contentID, int lv, float i1, float i2, const BigDoubleVKR& coin, int zyoukeni1,
+                          int maxlv);
 
     int contentID = 0;
     int lv = 0;

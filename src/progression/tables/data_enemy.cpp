@@ -38,7 +38,8 @@ void check(const Table::Row& row, const DataEnemy::Param& family, const DataFloo
     }
     const int bosses = std::max({mostBosses(family.Every1, true, floors), mostBosses(family.Every2, true, floors),
                                  mostBosses(family.Kotei1, false, floors), mostBosses(family.Kotei2, false, floors)});
-    row.require(family.Mode != "b" || family.b >= bosses, "mode b must have a boss picture for each enemy of its floors");
+    row.require(family.Mode != "b" || family.b >= bosses,
+                "mode b must have a boss picture for each enemy of its floors");
 }
 
 }  // namespace

@@ -13,10 +13,11 @@ struct DataEnemy {
 
     /// Floors are counted from 1 here, as the player sees them; -1 is none.
     struct Param {
-        int ID = 0;        ///< The number in the pictures' names.
-        int a = 0;         ///< Normal pictures.
-        int b = 0;         ///< Boss pictures.
-        std::string Mode;  ///< On a boss floor: "b" a boss picture for each slot, "rb" a random one, "big" a normal one.
+        int ID = 0;  ///< The number in the pictures' names.
+        int a = 0;   ///< Normal pictures.
+        int b = 0;   ///< Boss pictures.
+        std::string
+            Mode;  ///< On a boss floor: "b" a boss picture for each slot, "rb" a random one, "big" a normal one.
         int Every1 = -1, Every2 = -1, Every3 = -1;  ///< The family returns every 100 floors from here.
         int Kotei1 = -1, Kotei2 = -1, Kotei3 = -1;  ///< The family appears here once.
     };

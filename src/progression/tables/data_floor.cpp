@@ -16,7 +16,8 @@ void checkFirstFloor(const Table::Row& row, const DataFloor::Param& floor) {
     constexpr double kHeroAttack = 1.69;
     // An enemy strikes back at every blow, and the last of these may be the hero's end.
     const double blows = std::ceil(floor.BaseHP * floor.BaseHpSc / kHeroAttack) * floor.EnemyTimes;
-    row.require((blows - 1) * floor.BaseATK * floor.BaseAtkSc < kHeroHp, "a level-1 hero must be able to clear floor 0");
+    row.require((blows - 1) * floor.BaseATK * floor.BaseAtkSc < kHeroHp,
+                "a level-1 hero must be able to clear floor 0");
 }
 
 /// The computed floors above continue from this one.

@@ -66,7 +66,8 @@ void checkLevels(const Table::Row& row, const DataItem::Param& item) {
             row.require(item.max == 3 && effectAt(item, 1) >= 1, "this item must have 3 levels, the first worth 1");
             break;
         case FireSword:
-            row.require(item.max == 0 || item.max >= ShopParameMane::kMaxFireSwords, "this item must allow 9999 levels");
+            row.require(item.max == 0 || item.max >= ShopParameMane::kMaxFireSwords,
+                        "this item must allow 9999 levels");
             break;
     }
 }

@@ -17,6 +17,7 @@ Table_My2 Table_My2::load(const std::filesystem::path& file, int soldierKinds) {
         }
         data.param.push_back(kind);
     }
-    table.require(std::ssize(data.param) == soldierKinds + 1, "there must be the dummy row and one for each soldier kind");
+    table.require(std::ssize(data.param) == soldierKinds + 1,
+                  "there must be the dummy row and one for each soldier kind");
     return data;
 }

@@ -20,7 +20,8 @@ struct Table_My2 {
 
     /// What a skill cell may hold; a skill's number is its position plus one.
     static constexpr std::array<std::string_view, 11> kSkillNames{
-        "ATK", "HP", "クリティカル", "突撃", "ノックバック", "ノックバック2", "回復", "回復2", "コイン", "範囲HP", "範囲ATK"};
+        "ATK",  "HP",    "クリティカル", "突撃",   "ノックバック", "ノックバック2",
+        "回復", "回復2", "コイン",       "範囲HP", "範囲ATK"};
 
     /// Throws `platform::StartupError` for a table that breaks a rule.
     [[nodiscard]] static Table_My2 load(const std::filesystem::path& file, int soldierKinds);
