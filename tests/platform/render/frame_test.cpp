@@ -1,0 +1,137 @@
+#include "platform/render/frame.h"
+
+#include <gmock/gmock.h>
+
+#include "platform/host/assets.h"
+#include "platform/host/device.h"
+#include "platform/render/camera.h"
+#include "platform/render/draw_list.h"
+#include "platform/render/rasteriser.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/render/texture.h"
+#include "platform/ui/build.h"
+#include "support/temp_store.h"
+#include "support/test_world.h"
+
+namespace platform {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+constexpr Pixel kBlackPixel{0, 0, 0, 255};
+constexpr Pixel kWhitePixel{255, 255, 255, 255};
+constexpr Pixel kRedPixel{255, 0, 0, 255};
+
+struct Drawing : testing::Test, TestWorld {
+    SpriteRenderer& square(Vec2 position, int drawOrder = 0) {
+        Node& node = root().addChild("square");
+        node.setLocalPosition(position);
+        return node.add<SpriteRenderer>(white, drawOrder);
+    }
+
+    std::vector<const SpriteRenderer*> inView() const {
+        const auto found = SpriteRenderer::within(camera.view());
+        return {found.begin(), found.end()};
+    }
+
+    const Texture page{Picture(20, 20, kWhitePixel)};
+    /// Ten units square, pivoted at its bottom left.
+    const Sprite white{.size = {10, 10}, .page = &page, .texels = {0, 0, 20, 20}};
+    Camera& camera = root().addChild("camera").add<Camera>();
+};
+
+TEST(Sprites, ComeFromTheBakedTablesWithThePivotFromTheBottom) {
+    EXPECT_EQ(sprite("floor/wall").pivot.y, 0);
+    EXPECT_GT(sprite("ui/window").border.left, 0);
+    EXPECT_EQ(findSprite("nowhere/nothing"), nullptr);
+    EXPECT_THAT([] { (void)sprite("ui/nothing"); },
+                testing::ThrowsMessage<StartupError>(testing::HasSubstr("ui/nothing")));
+}
+
+TEST_F(Drawing, CullingFollowsEveryKindOfChange) {
+    SpriteRenderer& far = square({0, 5000});
+    SpriteRenderer& doomed = square({0, 0});
+    SpriteRenderer& child = far.node().addChild("child").add<SpriteRenderer>(white);
+    EXPECT_THAT(inView(), ElementsAre(&doomed));
+
+    doomed.node().destroy();
+    frames();
+    EXPECT_THAT(inView(), IsEmpty());
+    far.node().setLocalPosition(Vec2{0, 0});
+    EXPECT_THAT(inView(), ElementsAre(&far, &child));
+
+    far.setVisible(false);
+    child.node().setScale(Vec2{1, 0});
+    EXPECT_THAT(inView(), IsEmpty());
+
+    child.node().setScale(Vec2{1, -1});
+    child.node().setLocalPosition(Vec2{0, 600});
+    EXPECT_THAT(inView(), IsEmpty());
+    const Sprite tall{.size = {10, 200}};
+    child.setSprite(tall);
+    EXPECT_THAT(inView(), ElementsAre(&child));
+}
+
+TEST_F(Drawing, EqualDrawOrdersKeepTheirPlacesThroughSwitchingOffAndOn) {
+    SpriteRenderer& front = square({0, 0}, 1);
+    SpriteRenderer& first = square({0, 0});
+    SpriteRenderer& second = square({0, 0});
+    first.setEnabled(false);
+    first.setEnabled(true);
+    EXPECT_THAT(inView(), ElementsAre(&first, &second, &front));
+}
+
+TEST_F(Drawing, IsExactAtTheTopOfTheTowerAndClampsTints) {
+    Device::setResolution({297, 528});
+    camera.node().setLocalPosition(Vec2{0, 320'000});
+    square({0, 320'000}).setColor({7, -1, 0, 2});
+
+    const Picture shot = captureScreen();
+    EXPECT_EQ(std::ranges::count(shot.pixels, kRedPixel), 100);
+    EXPECT_EQ(shot.at(270, 479), kRedPixel);
+    EXPECT_EQ(shot.at(279, 470), kRedPixel);
+    EXPECT_EQ(camera.screenToWorld({297, 0}), Vec2(270, 319'520));
+    EXPECT_EQ(camera.worldToScreen({-270, 320'480}), Vec2(0, 528));
+}
+
+TEST_F(Drawing, CanvasesCoverTheWorldInSortOrderWithinTheirMasksAndGroups) {
+    square({0, 0}).setColor({1, 0, 0});
+    square({-10, 0}, SpriteRenderer::kAboveCanvases).setColor({1, 0, 0});
+    Node& upper = addCanvas(root(), "upper", 1).node();
+    Node& lower = addCanvas(root(), "lower").node();
+    addImage(lower, "sheet", Place::fill(), kWhite);
+    Node& mask = addMask(upper, "mask", Place::left(200));
+    mask.add<CanvasGroup>().setAlpha(0.5f);
+    addImage(mask, "shade", Place::left(800), kBlack.withAlpha(0.8f));
+
+    const Picture shot = captureScreen();
+    EXPECT_EQ(shot.at(275, 475), kWhitePixel);
+    EXPECT_EQ(shot.at(265, 475), kRedPixel);
+    EXPECT_EQ(shot.at(134, 0), (Pixel{153, 153, 153, 255}));
+    EXPECT_EQ(shot.at(135, 0), kWhitePixel);
+}
+
+TEST_F(Drawing, ATranslucentNineSliceHasNoSeams) {
+    Sprite sliced = white;
+    sliced.border = {3, 3, 3, 3};
+    DrawList list;
+    list.reset({64, 64}, kBlack);
+    list.addNineSlice({{0.9f, 0.3f}, {0.3f, -0.9f}, {32, 32}}, {-20, -20, 40, 40}, sliced, kWhite.withAlpha(0.2f));
+
+    const Picture picture = rasterise(list);
+    const auto covered = std::ranges::count(picture.pixels, Pixel{51, 51, 51, 255});
+    EXPECT_NEAR(covered, 40 * 40 * 0.9, 8);
+    EXPECT_EQ(covered + std::ranges::count(picture.pixels, kBlackPixel), 64 * 64);
+}
+
+TEST_F(Drawing, AScreenshotIsWrittenOrSaysThatItWasNot) {
+    const TempFolder folder;
+    square({0, 0});
+    ASSERT_TRUE(screenshot(folder.path() / "shot.png"));
+    EXPECT_TRUE(Picture::loadPng(folder.path() / "shot.png").value().pixels == captureScreen().pixels);
+    EXPECT_FALSE(screenshot(folder.path() / "nowhere" / "shot.png"));
+}
+
+}  // namespace
+}  // namespace platform
