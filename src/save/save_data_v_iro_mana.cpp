@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "foundation/audio/audio_mana.h"
 #include "foundation/debug/debug_mana.h"
 #include "platform/log.h"
 #include "platform/time/clock.h"
@@ -99,7 +100,7 @@ void SaveDataVIroMana::kyouseiDataReset() {
 void SaveDataVIroMana::onWake() {
     if (firstLoad) firstLoad->publishSingletons();
     if (kuesutoMana) kuesutoMana->dataLoad_dataRefactoring();
-    // TODO: audioMana->dataLoad_dataRefactoring()
+    if (audioMana) audioMana->dataLoad_dataRefactoring();
     if (parameMana) parameMana->dataLoad_dataRefactoring();
     if (soldierSkillMana) soldierSkillMana->dataLoad_dataRefactoring();
     DataVIro13::inst().dataLoad_dataRefactoring();

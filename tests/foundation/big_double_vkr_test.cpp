@@ -6,6 +6,8 @@
 #include <random>
 #include <vector>
 
+#include "support/temp_store.h"
+
 namespace {
 
 using Big = BigDoubleVKR;
@@ -144,6 +146,16 @@ TEST(BigDouble, LoadsAGoodTripleExactlyAndMendsAWrongDigitCount) {
         {{-kInfinity, 4, 20}, Big(-kLargest).getSaveArray()},
     };
     for (const auto& [saved, loaded] : cases) EXPECT_EQ(Big::fromSaveArray(saved).value().getSaveArray(), loaded);
+}
+
+TEST(BigDouble, LoadsWhatItSavedAndOtherwiseKeepsItsValue) {
+    TempStore store;
+    ASSERT_TRUE(withZeros(2e15, 400).saveTag(98, "damage"));
+    Big value(7);
+    value.loadTag(98, "absent");
+    EXPECT_EQ(value, 7);
+    value.load("viroD98?tag=damage");
+    EXPECT_EQ(value, withZeros(2e15, 400));
 }
 
 }  // namespace

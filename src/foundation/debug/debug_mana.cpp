@@ -1,8 +1,11 @@
 #include "foundation/debug/debug_mana.h"
 
+#include <fmt/format.h>
+
 #include "foundation/debug/debug_log.h"
 #include "platform/log.h"
 #include "platform/scene/node.h"
+#include "save/verasion_mana.h"
 
 using platform::Log;
 
@@ -14,7 +17,7 @@ void DebugMana::InitInst() {
     } else {
         Log::line("<color=#4CE>VDEBUG : OFF</color>");
     }
-    Log::line("Ver:" + appVersion);
+    Log::line(fmt::format("Ver:{}", VerasionMana::currentVar));
     if (isDebugDisabledNet) Log::line("<color=#F42>サーバ : OFF</color>");
     if (!isDebugLogALL) {
         Log::line("<color=#4CE>--- LogStop ---</color>");

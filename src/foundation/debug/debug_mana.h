@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
 
@@ -28,7 +26,6 @@ public:
     bool isDebugDisabledSyutugen = false;  ///< No hero or soldier appears.
     bool isDebugShortcutButton = false;    ///< `ShortcutButtonObj` stays in the scene.
     platform::Handle<platform::Node> ShortcutButtonObj;
-    std::string appVersion;
 
     /// Publishes the switches, and turns the log off unless full logging is on.
     void InitInst();

@@ -9,6 +9,7 @@
 
 #include "platform/log.h"
 #include "platform/text/format.h"
+#include "save/vault/vault_load.h"
 
 using platform::toText;
 
@@ -147,6 +148,23 @@ BigDoubleVKR& BigDoubleVKR::set(std::span<const double> saved) {
 BigDoubleVKR& BigDoubleVKR::setSaveArray(std::span<const double> saved) {
     if (saved.size() != SaveArray{}.size()) platform::Log::error("NotSaveArray");
     return set(saved);
+}
+
+void BigDoubleVKR::load(std::string_view address) {
+    set(VaultLoad::LoadDoubleArray(0, address));
+}
+
+void BigDoubleVKR::loadTag(int fileID, std::string_view key) {
+    load(VaultVarIro::tagId(fileID, key));
+}
+
+bool BigDoubleVKR::save(std::string_view address) const {
+    const SaveArray triple = getSaveArray();
+    return VaultLoad::Save(std::vector(triple.begin(), triple.end()), address);
+}
+
+bool BigDoubleVKR::saveTag(int fileID, std::string_view key) const {
+    return save(VaultVarIro::tagId(fileID, key));
 }
 
 std::string BigDoubleVKR::gettrace() const {

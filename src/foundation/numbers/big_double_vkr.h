@@ -93,6 +93,13 @@ public:
     BigDoubleVKR& set(std::span<const double> saved);
     BigDoubleVKR& setSaveArray(std::span<const double> saved);
 
+    /// Read and write the triple under a save identifier or a tag of a record file. Without a readable one the value
+    /// stays.
+    void load(std::string_view address);
+    void loadTag(int fileID, std::string_view key);
+    bool save(std::string_view address) const;
+    bool saveTag(int fileID, std::string_view key) const;
+
     // For the log.
     [[nodiscard]] std::string gettrace() const;
     [[nodiscard]] std::string gettrace2() const;

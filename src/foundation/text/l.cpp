@@ -5,14 +5,6 @@
 #include "foundation/text/table_localize_rtx.h"
 #include "platform/text/missing.h"
 
-namespace {
-
-bool isLanguage(int number) {
-    return number >= 0 && number < L::kLanguageCount;
-}
-
-}  // namespace
-
 std::string L::getStr_FirstL_Rtx(std::string_view key, int sheet) {
     if (key.empty()) return {};
 

@@ -10,6 +10,9 @@
 #include "foundation/text/text_of.h"
 #include "platform/scene/component.h"
 
+namespace platform {
+class Label;
+}
 class BigDoubleVKR;
 struct Table_localizeRtx;
 
@@ -44,6 +47,10 @@ public:
 
     // Set by the scene.
     std::shared_ptr<const Table_localizeRtx> loc;
+    platform::Handle<platform::Label> de;  ///< A label for `debugOn`, if there is one.
+
+    /// Switches the language of all later lookups. Saving the choice is up to the caller.
+    void chengLang(int language);
 
     /// The text of `key` in the current language. A key without a row shows itself, and an empty cell the English.
     [[nodiscard]] static std::string getStr_FirstL_Rtx(std::string_view key, int sheet);
@@ -77,6 +84,18 @@ public:
     /// Spells each two-letter unit with its two letter sprites.
     [[nodiscard]] static GlyphArray TaniASprit(const GlyphArray& glyphs);
 
+    /// Set the debug label, or put a line above what it shows.
+    static void debugOn(std::string_view text);
+    static void debugOnAdd(std::string_view text);
+
 private:
+    void onWake() override;
+
+    /// Picks the regional face of the font, and for simplified Chinese sets tagged plain labels in its regular weight.
+    static void fontChineseFix();
+
+    static bool isLanguage(int number) { return number >= 0 && number < kLanguageCount; }
     static std::string fillPlaceholders(std::string_view text, std::span<const std::string> values);
+
+    static inline platform::Handle<platform::Label> sde;
 };
