@@ -105,7 +105,7 @@ TEST(SaveStore, RejectsMalformedContentsBehindAGoodChecksum) {
 // Players' saves depend on these bytes: a change here needs a new format version.
 TEST(SaveStore, OpensAFileOfTheFirstFormat) {
     TempStore store;
-    store.setBytes("crystal", fromBase64("GOLDEN").value());
+    store.setBytes("crystal", fromBase64("UVZTVgEB42hvfse15MfT8DyHQJ6mGXrZV1VEWNCHQjAGboVlO3oz5SBAGUZFhpedyM0E").value());
     EXPECT_EQ(store.get<int>("crystal"), 1234);
 }
 
