@@ -53,7 +53,10 @@ TEST_F(Records, EveryKindOfDamageRestoresTheBackupAndSparesIt) {
     const std::pair<const char*, std::function<void()>> damages[] = {
         {"flipped bit", [&] { store.damage("viroD7"); }},
         {"emptied", [&] { store.setBytes("viroD7", ""); }},
-        {"no key tag", [&] { ASSERT_TRUE(store->writeFile("viroD7", {{"gaibu", Ints{1}}})); }},
+        {"no key tag",
+         [&] {
+             ASSERT_TRUE(store->writeFile("viroD7", {{"gaibu", Ints{1}}}));
+         }},
         {"wrong type", [&] { store.put("viroD7?tag=lvMy", 3); }},
         {"short triple", coins({5, 0})},
         {"not a number", coins({NAN, 0, 1})},

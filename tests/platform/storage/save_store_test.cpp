@@ -85,7 +85,8 @@ TEST(SaveStore, DetectsEveryTruncationAndEveryFlippedBit) {
         const Envelope envelope(password);
         const std::string good = envelope.seal("forty-two coins");
         ASSERT_EQ(envelope.open(good), "forty-two coins");
-        for (std::size_t length = 0; length < good.size(); ++length) EXPECT_FALSE(envelope.open(good.substr(0, length)));
+        for (std::size_t length = 0; length < good.size(); ++length)
+            EXPECT_FALSE(envelope.open(good.substr(0, length)));
         for (std::size_t bit = 0; bit < good.size() * 8; ++bit) {
             std::string flipped = good;
             flipped[bit / 8] ^= static_cast<char>(1 << bit % 8);
@@ -105,7 +106,8 @@ TEST(SaveStore, RejectsMalformedContentsBehindAGoodChecksum) {
 // Players' saves depend on these bytes: a change here needs a new format version.
 TEST(SaveStore, OpensAFileOfTheFirstFormat) {
     TempStore store;
-    store.setBytes("crystal", fromBase64("UVZTVgEB42hvfse15MfT8DyHQJ6mGXrZV1VEWNCHQjAGboVlO3oz5SBAGUZFhpedyM0E").value());
+    store.setBytes("crystal",
+                   fromBase64("UVZTVgEB42hvfse15MfT8DyHQJ6mGXrZV1VEWNCHQjAGboVlO3oz5SBAGUZFhpedyM0E").value());
     EXPECT_EQ(store.get<int>("crystal"), 1234);
 }
 
