@@ -7,6 +7,8 @@
 #include "platform/text/font.h"
 #include "platform/text/label.h"
 #include "platform/text/missing.h"
+#include "progression/items/item_data_do.h"
+#include "progression/items/item_parame.h"
 #include "save/records/data_v_iro13.h"
 #include "support/temp_store.h"
 #include "support/test_world.h"
@@ -20,6 +22,8 @@ struct Language : testing::Test, TestWorld {
         std::ofstream(folder.path() / "plain/a.tsv") << header << "階\tja\ten\tzh-CN\tzh-TW\tko\tsp\tid\tfr\n"
                                                      << "a\\nb\t未\tone\\ntwo\\t[0]\n";
         std::ofstream(folder.path() / "plain/b.tsv") << header << "階\tlater\tlater\n";
+        std::filesystem::create_directory(folder.path() / "items");
+        std::ofstream(folder.path() / "items/a.tsv") << header << "con1name\t剣\tSword\n";
     }
 
     L& wake(const char* locale) {
@@ -58,6 +62,16 @@ TEST_F(Language, EveryLookupFollowsAChangeAndReadsTheFirstRow) {
         EXPECT_EQ(L::LZ(0, 1, 1, 1, 1, 1, 1, 1), number);
     }
     EXPECT_FALSE(platform::containsMissingText("fr"));
+}
+
+TEST_F(Language, AChangeDropsTheCachedItemNames) {
+    L& language = wake("ja_JP");
+    ItemParame sword(1, 0, ItemData_DO{});
+    sword.SetShopStrData();
+    EXPECT_THAT(sword.name, testing::StartsWith("剣"));
+    language.chengLang(L::kEnglish);
+    sword.SetShopStrData();
+    EXPECT_THAT(sword.name, testing::StartsWith("Sword"));
 }
 
 TEST_F(Language, AMissingTextIsShownAndReported) {

@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 #include <algorithm>
-#include <bit>
-#include <cstdint>
 #include <limits>
 #include <type_traits>
 
@@ -21,22 +19,6 @@ constexpr double kLargestDouble = std::numeric_limits<double>::max();
 constexpr int kMostDigitsAsDouble = 306;
 constexpr int kMostSavedZeros = 100'000;
 constexpr int kHighestPower = BigDoubleVKR::pow10.size() - 1;
-
-/// log10 |value|, cut toward zero. The table answers wherever it is sure to agree with the logarithm.
-int decimalExponent(double value) {
-    const double magnitude = std::abs(value);
-    if (magnitude >= 1 && magnitude < 1e22) {  // Up to here the powers of ten are exact.
-        const int binaryExponent = static_cast<int>(std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
-        int exponent = binaryExponent * 1233 / 4096;  // Times log10(2): right, or one too low.
-        exponent += magnitude >= BigDoubleVKR::pow10[exponent + 1];
-        if (magnitude < BigDoubleVKR::pow10[exponent + 1] * (1 - 1e-12)) return exponent;
-    }
-    return static_cast<int>(std::log10(magnitude));
-}
-
-int digitCount(double value) {
-    return value == 0 ? 0 : decimalExponent(value) + 1;
-}
 
 double powerOfTen(int exponent) {
     return exponent <= kHighestPower ? BigDoubleVKR::pow10[exponent] : std::numeric_limits<double>::infinity();

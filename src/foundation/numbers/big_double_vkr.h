@@ -1,8 +1,10 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <compare>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -108,6 +110,9 @@ public:
     void traceR() const;
 
 private:
+    /// log10 |value| cut toward zero, plus one; 0 for zero.
+    static int digitCount(double value);
+
     /// Adds `signedNum` at the scale of `other`.
     BigDoubleVKR& add(double signedNum, const BigDoubleVKR& other);
 
@@ -119,12 +124,28 @@ private:
 
 // Every hit and every coin runs through the operations below, so their usual paths are inline.
 
+inline int BigDoubleVKR::digitCount(double value) {
+    // The table answers wherever it is sure to agree with the logarithm, which rounds up just below a power of ten.
+    const double magnitude = std::abs(value);
+    if (magnitude >= 1 && magnitude < 1e22) {  // Up to here the powers of ten are exact.
+        const auto binaryExponent = (std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
+        auto digits = binaryExponent * 1233 / 4096 + 1;  // Times log10(2): right, or one too few.
+        digits += magnitude >= pow10[digits];
+        if (magnitude < pow10[digits] * (1 - 1e-12)) return static_cast<int>(digits);
+    }
+    return value == 0 ? 0 : static_cast<int>(std::log10(magnitude)) + 1;
+}
+
 inline BigDoubleVKR& BigDoubleVKR::settle(double result) {
-    // The top stops short of 10^16, where a logarithm already rounds up to the next digit.
     const double magnitude = std::abs(result);
-    if (!(magnitude >= 1e15 && magnitude < 9.9999999999e15)) return rescale(result);
+    if (magnitude >= 1e15 && magnitude < 9.9999999999e15) {
+        sumKETA = zeroKETA + activeLimit;
+    } else if (zeroKETA == 0 && magnitude > 0 && magnitude < 1e15) {
+        sumKETA = digitCount(result);
+    } else {
+        return rescale(result);
+    }
     num = result;
-    sumKETA = zeroKETA + activeLimit;
     return *this;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "foundation/debug/vkr_log.h"
 #include "foundation/screen/safe_area_ui_adjust.h"
@@ -71,7 +72,11 @@ void ScreenMana::onFrame() {
 
 Task ScreenMana::AsyncStart() {
     co_await platform::until(StaticMainCameraMana::IsAttach);
-    co_await AsyncScreenInit();
+    ScreenInit();
+}
+
+void ScreenMana::ScreenInit() {
+    if (!std::exchange(isInit_ScreenInit, true)) run(AsyncScreenInit());
 }
 
 Task ScreenMana::AsyncStartCheck() {

@@ -24,6 +24,8 @@ public:
 
     /// Makes the one instance, on a node of its own. To be called when the scene has woken.
     static void SetInst();
+    /// Starts the set-up, once. It runs by itself as soon as there is a main camera.
+    void ScreenInit();
 
     /// By how much a screen of that height in pixels and that density is lowered: 0.5 to 0.9.
     [[nodiscard]] static float GetScreenRate(float height, float dotsPerInch);
@@ -43,6 +45,7 @@ private:
 
     void measureDensity();
 
+    bool isInit_ScreenInit = false;
     int tempWH = 0;  ///< Width plus height in the last frame.
     float GetDPIY_Inch_x = 0;
 };
