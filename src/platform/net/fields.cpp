@@ -1,7 +1,6 @@
 #include "platform/net/fields.h"
 
 #include <algorithm>
-#include <cmath>
 #include <ranges>
 
 #include "platform/net/url.h"
@@ -66,8 +65,7 @@ std::optional<std::string> Fields::text(std::string_view name) const {
 }
 
 std::optional<double> Fields::number(std::string_view name) const {
-    const auto value = parseDouble(text(name).value_or(""));
-    return value && std::isfinite(*value) ? value : std::nullopt;
+    return parseDouble(text(name).value_or(""));
 }
 
 std::optional<int> Fields::integer(std::string_view name) const {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,9 @@ class Backend {
 public:
     /// Set by the scene.
     static inline Backend* inst = nullptr;
+
+    /// Throws when none is set.
+    [[nodiscard]] static Backend& current() { return inst ? *inst : throw std::logic_error("no backend is set"); }
 
     struct Error {
         /// 0 when nothing answered.

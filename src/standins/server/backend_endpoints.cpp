@@ -195,7 +195,7 @@ void addBackendEndpoints(Router& router, ServerState& state) {
     Database& database = state.database;
     for (const Sql table : kTables) database.run(table);
 
-    router.json("/backend/login", std::bind_front(login, std::ref(database), TITLE_ID));
+    router.json("/backend/login", std::bind_front(login, std::ref(database), platform::Settings::text("backend.title_id")));
     for (const auto& [path, answer] : kCalls) {
         router.json(path, [&database, answer](const Json& request) { return answer(authenticate(database, request)); });
     }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/host/assets.h"
+#include "platform/host/settings.h"
 #include "standins/server/endpoints.h"
 
 namespace standins {
@@ -132,5 +133,15 @@ LocalServer::LocalServer(const std::filesystem::path& folder) {
 }
 
 LocalServer::~LocalServer() = default;
+
+std::unique_ptr<LocalServer> LocalServer::startIfNeeded(const std::filesystem::path& folder) {
+    std::unique_ptr<LocalServer> server;
+    for (const char* role : {"servers.game", "servers.time", "servers.cloud", "servers.backend"}) {
+        if (!platform::Settings::text(role).empty()) continue;
+        if (!server) server = std::make_unique<LocalServer>(folder);
+        platform::Settings::set(role, server->baseUrl());
+    }
+    return server;
+}
 
 }  // namespace standins

@@ -14,6 +14,9 @@ public:
     explicit LocalServer(const std::filesystem::path& folder);
     ~LocalServer();
 
+    /// Starts a server and points every empty [servers] setting at it; none when all four name a host.
+    [[nodiscard]] static std::unique_ptr<LocalServer> startIfNeeded(const std::filesystem::path& folder);
+
     /// Such as "http://127.0.0.1:40123", without a trailing slash.
     [[nodiscard]] const std::string& baseUrl() const { return baseUrl_; }
 

@@ -1,8 +1,7 @@
 #include "standins/server/router.h"
 
-#include <charconv>
-
 #include "platform/host/settings.h"
+#include "platform/text/format.h"
 
 namespace standins {
 namespace {
@@ -27,15 +26,12 @@ const char* errorCode(Status status) {
 }  // namespace
 
 std::int64_t FormRequest::id(std::string_view name) const {
-    const std::string digits = text(name);
-    std::int64_t value = 0;
-    const char* end = std::from_chars(digits.data(), digits.data() + digits.size(), value).ptr;
-    const bool sound = end == digits.data() + digits.size() && value > 0;
-    return required(sound ? std::optional(value) : std::nullopt, name);
+    const auto value = platform::parseInt64(text(name));
+    return required(value > 0 ? value : std::nullopt, name);
 }
 
-void Router::form(std::string path, std::string_view keyName, FormEndpoint endpoint) {
-    endpoints_[std::move(path)] = [key = REQUEST_KEY(keyName), endpoint](const Request& request) {
+void Router::form(std::string path, const std::string& keyName, FormEndpoint endpoint) {
+    endpoints_[std::move(path)] = [key = platform::Settings::text("request_keys." + keyName), endpoint](const Request& request) {
         const FormRequest form = request.parts.value_or(FormRequest{.fields = Fields::decode(request.body)});
         if (form.fields.text("s_key") != key) throw Refusal{Status::Forbidden, "Wrong request key"};
         return Reply{.contentType = kText, .body = endpoint(form).join()};

@@ -58,7 +58,7 @@ public:
     };
 
     /// `keyName` names the setting in [request_keys] that the form's "s_key" must equal.
-    void form(std::string path, std::string_view keyName, FormEndpoint endpoint);
+    void form(std::string path, const std::string& keyName, FormEndpoint endpoint);
     void json(std::string path, JsonEndpoint endpoint);
 
     /// Throws `Refusal`.

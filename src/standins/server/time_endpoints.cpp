@@ -8,7 +8,7 @@ namespace standins {
 using platform::Fields;
 
 std::int64_t serverTime() {
-    return static_cast<std::int64_t>(std::floor(TRUE_UTC));
+    return static_cast<std::int64_t>(std::floor(platform::Clock::trueUtc()));
 }
 
 void addTimeEndpoints(Router& router) {
