@@ -39,6 +39,13 @@ utsname system() {
 
 }  // namespace
 
+std::string_view nameOf(SystemLanguage language) {
+    constexpr std::string_view kNames[] = {"Japanese",           "English", "ChineseSimplified",
+                                           "ChineseTraditional", "Korean",  "Spanish",
+                                           "Indonesian",         "French",  "Unknown"};
+    return kNames[static_cast<int>(language)];
+}
+
 SystemLanguage Device::language() {
     const std::string code = locale.substr(0, locale.find_first_of("_-.@"));
     if (code == "zh") return chineseOf(locale);

@@ -22,6 +22,9 @@ enum class SystemLanguage {
     Other,
 };
 
+/// Such as "ChineseSimplified".
+[[nodiscard]] std::string_view nameOf(SystemLanguage language);
+
 /// The phone that the game sees: an upright Android device of unknown SDK level, whose screen never sleeps or turns.
 class Device {
 public:

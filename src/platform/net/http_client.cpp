@@ -96,7 +96,8 @@ public:
     }
 
     void finish(CURLcode code) {
-        if (code != CURLE_OK) return fail(code == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(code));
+        if (code != CURLE_OK)
+            return fail(code == CURLE_WRITE_ERROR ? "The reply is too large" : curl_easy_strerror(code));
         long status = 0;
         const char* contentType = nullptr;
         curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
@@ -181,7 +182,8 @@ void HttpClient::postForm(const std::string& url, const Fields& form, OnResponse
     start(std::move(transfer));
 }
 
-void HttpClient::postMultipart(const std::string& url, const Fields& form, const FilePart& file, OnResponse onResponse) {
+void HttpClient::postMultipart(const std::string& url, const Fields& form, const FilePart& file,
+                               OnResponse onResponse) {
     auto transfer = std::make_unique<Transfer>(url, std::move(onResponse));
     transfer->setParts(form, file);
     start(std::move(transfer));
@@ -194,7 +196,7 @@ void HttpClient::postJson(const std::string& url, const Json& body, OnResponse o
 }
 
 void HttpClient::start(std::unique_ptr<Transfer> transfer) {
-    if (online_) {
+    if (Device::networkReachable) {
         transfer->join(multi_.get());
     } else {
         transfer->fail(kOffline);
@@ -212,13 +214,10 @@ void HttpClient::awaitRequests() {
     for (const auto& transfer : transfers_) transfer->awaited = true;
 }
 
-void HttpClient::setOnline(bool online) {
-    online_ = Device::networkReachable = online;
-    if (online) return;
-    for (const auto& transfer : transfers_) transfer->fail(kOffline);
-}
-
 void HttpClient::advanceTransfers() {
+    if (!Device::networkReachable) {
+        for (const auto& transfer : transfers_) transfer->fail(kOffline);
+    }
     int unused = 0;
     curl_multi_perform(multi_.get(), &unused);
     while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &unused)) {

@@ -32,6 +32,7 @@ struct FilePart {
 
 /// HTTP that never blocks a frame. Each request is answered exactly once, in a later frame, unless the client is
 /// destroyed first. Certificates are verified, plain http is for loopback only, and redirects are not followed.
+/// While Device::networkReachable is false every request fails, also those in flight.
 class HttpClient final : public Service {
 public:
     using OnResponse = std::function<void(const HttpResponse&)>;
@@ -55,9 +56,6 @@ public:
     /// them in the order sent. A request is waited for once, for up to a second of the machine's time.
     void awaitRequests();
 
-    /// While off, the device is unreachable and every request fails, also those in flight.
-    void setOnline(bool online);
-
 private:
     class Transfer;
     struct CleanUp {
@@ -70,7 +68,6 @@ private:
 
     std::unique_ptr<void, CleanUp> multi_;
     std::vector<std::unique_ptr<Transfer>> transfers_;
-    bool online_ = true;
 };
 
 }  // namespace platform

@@ -69,7 +69,8 @@ bool isLoopbackUrl(const std::string& url) {
     const std::string host = urlPart(url, CURLUPART_HOST);
     if (host == "localhost" || host == "[::1]") return true;
     in_addr address{};
-    return inet_pton(AF_INET, host.c_str(), &address) == 1 && ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
+    return inet_pton(AF_INET, host.c_str(), &address) == 1 &&
+           ntohl(address.s_addr) >> IN_CLASSA_NSHIFT == IN_LOOPBACKNET;
 }
 
 }  // namespace platform

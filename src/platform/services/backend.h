@@ -74,8 +74,10 @@ public:
     virtual void writeEvent(const std::string& name, const Json& body, OnResult<std::string>, OnError) = 0;
 
     virtual void writeStatistics(const Statistics& statistics, OnDone, OnError) = 0;
-    virtual void readLeaderboard(const std::string& statistic, int start, int count, OnResult<Leaderboard>, OnError) = 0;
-    virtual void readLeaderboardAroundPlayer(const std::string& statistic, int count, OnResult<Leaderboard>, OnError) = 0;
+    virtual void readLeaderboard(const std::string& statistic, int start, int count, OnResult<Leaderboard>,
+                                 OnError) = 0;
+    virtual void readLeaderboardAroundPlayer(const std::string& statistic, int count, OnResult<Leaderboard>,
+                                             OnError) = 0;
 };
 
 }  // namespace platform

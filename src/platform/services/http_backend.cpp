@@ -87,7 +87,8 @@ void HttpBackend::call(std::string_view name, Json request, Read read, Deliver d
 
 void HttpBackend::command(std::string_view name, Json request, OnDone onDone, OnError onError) {
     const auto confirmed = [](const Json& reply) { return reply["ok"] == true ? std::optional(true) : std::nullopt; };
-    call(name, std::move(request), confirmed, [onDone](bool) { onDone(); }, std::move(onError));
+    call(
+        name, std::move(request), confirmed, [onDone](bool) { onDone(); }, std::move(onError));
 }
 
 void HttpBackend::login(const std::string& titleId, const std::string& customId, OnResult<Account> onResult,

@@ -6,6 +6,7 @@
 #include "platform/random.h"
 #include "save/records/data_v_iro81_wrapper.h"
 #include "save/vault/vault_load.h"
+#include "serverlink/identity/get_mid_mana.h"
 
 namespace {
 
@@ -31,6 +32,11 @@ double PlayerIDMana::GetID() {
         if (DataVIro81Wrapper::setPto15Save(Pto15Slot::kPlayerId, id)) VaultLoad::Delete(kOldKey);
     }
     return tPlayerID = id;
+}
+
+std::string PlayerIDMana::GetOutID() {
+    if (!GetMIDMana::inst || !GetMIDMana::inst->IsGet()) return {};
+    return "ID " + GetMIDMana::inst->GetMIDStr() + "628";
 }
 
 int PlayerIDMana::GetSaveCheckID() {

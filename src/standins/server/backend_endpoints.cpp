@@ -95,7 +95,8 @@ Call authenticate(Database& database, const Json& request) {
 }
 
 Json setDisplayName(const Call& call) {
-    call.database.run("UPDATE accounts SET display_name = ? WHERE id = ?", {nameIn(call.request, "name"), call.accountId});
+    call.database.run("UPDATE accounts SET display_name = ? WHERE id = ?",
+                      {nameIn(call.request, "name"), call.accountId});
     return done();
 }
 
@@ -195,7 +196,8 @@ void addBackendEndpoints(Router& router, ServerState& state) {
     Database& database = state.database;
     for (const Sql table : kTables) database.run(table);
 
-    router.json("/backend/login", std::bind_front(login, std::ref(database), platform::Settings::text("backend.title_id")));
+    router.json("/backend/login",
+                std::bind_front(login, std::ref(database), platform::Settings::text("backend.title_id")));
     for (const auto& [path, answer] : kCalls) {
         router.json(path, [&database, answer](const Json& request) { return answer(authenticate(database, request)); });
     }

@@ -41,7 +41,8 @@ void Database::open(const std::filesystem::path& file) {
     // With a write-ahead log a request need not wait for the disk, and a power cut still leaves a sound file.
     run("PRAGMA synchronous = NORMAL");
     run("PRAGMA journal_mode = WAL");
-    if (const std::string verdict = run("PRAGMA quick_check(1)").at(0)[0].text(); verdict != "ok") throw Damaged(verdict);
+    if (const std::string verdict = run("PRAGMA quick_check(1)").at(0)[0].text(); verdict != "ok")
+        throw Damaged(verdict);
 }
 
 std::vector<Database::Row> Database::run(Sql sql, const std::vector<SqlValue>& parameters) {
@@ -62,7 +63,8 @@ std::vector<Database::Row> Database::run(Sql sql, const std::vector<SqlValue>& p
     int status = SQLITE_OK;
     while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
         Row& row = rows.emplace_back();
-        for (int column = 0; column < sqlite3_column_count(statement); ++column) row.push_back(cellOf(statement, column));
+        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+            row.push_back(cellOf(statement, column));
     }
     check(status);
     return rows;

@@ -127,7 +127,8 @@ LocalServer::LocalServer(const std::filesystem::path& folder) {
     try {
         listener_ = std::make_unique<Listener>(folder);
     } catch (const std::runtime_error& error) {
-        throw platform::StartupError(fmt::format("Cannot start the local server in {}: {}", folder.string(), error.what()));
+        throw platform::StartupError(
+            fmt::format("Cannot start the local server in {}: {}", folder.string(), error.what()));
     }
     baseUrl_ = fmt::format("http://{}:{}", kHost, listener_->port());
 }

@@ -31,7 +31,8 @@ std::int64_t FormRequest::id(std::string_view name) const {
 }
 
 void Router::form(std::string path, const std::string& keyName, FormEndpoint endpoint) {
-    endpoints_[std::move(path)] = [key = platform::Settings::text("request_keys." + keyName), endpoint](const Request& request) {
+    endpoints_[std::move(path)] = [key = platform::Settings::text("request_keys." + keyName),
+                                   endpoint](const Request& request) {
         const FormRequest form = request.parts.value_or(FormRequest{.fields = Fields::decode(request.body)});
         if (form.fields.text("s_key") != key) throw Refusal{Status::Forbidden, "Wrong request key"};
         return Reply{.contentType = kText, .body = endpoint(form).join()};
@@ -55,7 +56,8 @@ Router::Reply Router::answer(const Request& request) const {
 }
 
 Router::Reply Router::errorReply(const Refusal& refusal) {
-    return {refusal.status, kJson, Json::object({{"error", errorCode(refusal.status)}, {"message", refusal.reason}}).dump()};
+    return {refusal.status, kJson,
+            Json::object({{"error", errorCode(refusal.status)}, {"message", refusal.reason}}).dump()};
 }
 
 }  // namespace standins

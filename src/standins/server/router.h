@@ -11,7 +11,15 @@
 
 namespace standins {
 
-enum class Status { Ok = 200, BadRequest = 400, Unauthorized = 401, Forbidden = 403, NotFound = 404, TooLarge = 413, Failed = 500 };
+enum class Status {
+    Ok = 200,
+    BadRequest = 400,
+    Unauthorized = 401,
+    Forbidden = 403,
+    NotFound = 404,
+    TooLarge = 413,
+    Failed = 500
+};
 
 /// Thrown by an endpoint to answer with an error status. Whatever it wrote to the database is undone.
 struct Refusal {
