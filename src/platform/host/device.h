@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/math.h"
 
@@ -55,7 +56,8 @@ public:
 
     /// Ends the app cleanly after this frame.
     static void requestQuit() { quitRequested_ = true; }
-    [[nodiscard]] static bool quitRequested() { return quitRequested_; }
+    /// For the host: whether the game has asked to quit since the last call.
+    [[nodiscard]] static bool takeQuitRequest() { return std::exchange(quitRequested_, false); }
 
     // Set by the host.
     static inline std::string locale;  ///< Such as "ja_JP.UTF-8".
