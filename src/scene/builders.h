@@ -1,0 +1,33 @@
+#pragma once
+
+struct MasterData;
+
+// Each of these builds one screen, or one group of managers, and has a file of the same name.
+namespace scene {
+
+class Stage;
+
+[[nodiscard]] const MasterData& masterData();
+
+// Outside the three roots.
+void buildShell(Stage& stage);
+void buildCurtains(Stage& stage);
+void buildQuitWindow(Stage& stage);
+
+// The title.
+void buildTitle(Stage& stage);
+
+// Play.
+void buildHub(Stage& stage);
+void buildProgression(Stage& stage);
+
+// The HUD and the lists.
+
+// Windows.
+void buildMessages(Stage& stage);
+
+// Online.
+
+// Ads.
+
+}  // namespace scene

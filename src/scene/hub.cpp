@@ -1,0 +1,39 @@
+#include "play/hub/main_game.h"
+#include "play/hub/main_tuch_check.h"
+#include "play/hub/threed_syori.h"
+#include "play/hub/update_mana.h"
+#include "scene/builders.h"
+#include "scene/stage.h"
+#include "screens/widgets/ui_touch_check.h"
+
+namespace scene {
+
+void buildHub(Stage& stage) {
+    platform::Node& node = stage.game.addChild("hub");
+
+    auto& hub = stage.add<MainGame>(node);
+    stage.link(hub.parameMane, hub.kakeraParaMana);
+    // TODO: link hub.myMana and hub.heroGraMane (MyManager).
+
+    // TODO: link hub.enemyFloorMana, hub.enemyGraMane and hub.gameCameraC (EnemyFloorManager).
+
+    // TODO: link hub.mainParaMana and hub.windowUIMana (MainParameMana).
+
+    // TODO: link hub.effectC and hub.topFloorLogo (Effect).
+
+    // TODO: link hub.kuestMana and hub.mainGameUIC, and set hub.mainUIRT (MainGameUI).
+
+    // TODO: link hub.kumoTakarabakoC (KumoTakarabako).
+
+    auto& driver = stage.add<UpdateMana>(node);
+    stage.link(driver.mainGame, driver.backKey);
+    // TODO: link driver.floorMana, driver.enemyFloorMana and driver.myMana.
+
+    stage.add<ThreedSyori>(node).mainC = &hub;
+    // TODO: set MainTuchCheck's optionWindow, uiWallBackObj and kuestMana, each in its own window's file.
+    stage.add<MainTuchCheck>(node);
+    // TODO: set UITouchCheck's four areas, in the files of the HUD and the lists.
+    stage.add<UITouchCheck>(node);
+}
+
+}  // namespace scene
