@@ -6,5 +6,5 @@ foreach(entry tables texts settings.toml)
     file(CREATE_LINK ${PROJECT_SOURCE_DIR}/data/${entry} ${ASSETS_DIR}/${entry} SYMBOLIC)
 endforeach()
 
-include(${CMAKE_CURRENT_LIST_DIR}/art.cmake OPTIONAL)
-include(${CMAKE_CURRENT_LIST_DIR}/sound.cmake OPTIONAL)
+include(${CMAKE_CURRENT_LIST_DIR}/art.cmake)
+include(${CMAKE_CURRENT_LIST_DIR}/sound.cmake)

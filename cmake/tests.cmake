@@ -18,7 +18,14 @@ add_tests(platform_tests FOLDERS tests/platform USES platform PkgConfig::server_
 add_tests(standins_tests FOLDERS tests/standins USES standins PkgConfig::server_libraries)
 add_tests(core_tests FOLDERS tests/foundation tests/save tests/serverlink tests/progression
     USES core standins PkgConfig::server_libraries)
-add_tests(game_tests FOLDERS tests/play tests/screens tests/online tests/ads tests/scene USES scene)
+add_tests(game_tests FOLDERS tests/play tests/screens tests/online tests/ads tests/scene USES playtest)
 add_tests(bake_tests FOLDERS tests/bake USES baker)
 
-add_program(quenvale-bench FOLDERS bench USES scene benchmark::benchmark_main)
+file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.play)
+foreach(journey ${journeys})
+    cmake_path(GET journey STEM name)
+    add_test(NAME Journey.${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/run $<TARGET_FILE:quenvale-playtest> ${journey})
+    set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 600)
+endforeach()
+
+add_program(quenvale-bench FOLDERS bench USES playtest benchmark::benchmark_main)

@@ -28,11 +28,12 @@ set(common_headers
     <span> <string> <string_view> <unordered_map> <variant> <vector>
     <fmt/format.h> <glm/common.hpp> <glm/vec2.hpp> <glm/vec3.hpp>)
 
-# Gives `target` every source under FOLDERS, and links it to USES.
+# Gives `target` every source under FOLDERS but the two programs' main files, and links it to USES.
 function(fill_target target)
     cmake_parse_arguments(arg "" "" "FOLDERS;USES" ${ARGN})
     list(TRANSFORM arg_FOLDERS APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    list(FILTER sources EXCLUDE REGEX "(app|playtest)/main\\.cpp$")
     if(NOT sources)
         file(CONFIGURE OUTPUT empty.cpp CONTENT "")
         set(sources ${PROJECT_BINARY_DIR}/empty.cpp)

@@ -19,7 +19,8 @@ using platform::Settings;
 
 std::filesystem::path defaultDataFolder() {
     if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data) return std::filesystem::path(data) / "quenvale";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::filesystem::path(home) / ".local/share/quenvale";
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return std::filesystem::path(home) / ".local/share/quenvale";
     throw platform::StartupError("there is no home folder to save in; name a folder with --data");
 }
 
@@ -43,7 +44,9 @@ void prepare(const Options& options) {
 
 Application::Application() : store_(Device::dataFolder / "save", Settings::text("save.password")) {}
 
-Application::~Application() { quit(); }
+Application::~Application() {
+    quit();
+}
 
 platform::World& Application::launch() {
     services_ = std::make_unique<LocalServices>(Device::dataFolder);

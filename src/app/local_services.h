@@ -1,7 +1,7 @@
 #pragma once
 
 #include <filesystem>
-#include <optional>
+#include <memory>
 
 #include "platform/net/http_client.h"
 #include "platform/services/http_backend.h"
@@ -15,9 +15,9 @@ public:
     explicit LocalServices(const std::filesystem::path& dataFolder);
 
 private:
-    std::optional<standins::LocalServer> server_;
+    std::unique_ptr<standins::LocalServer> server_;
     platform::HttpClient http_;
-    std::optional<platform::HttpBackend> backend_;
+    platform::HttpBackend backend_;
 };
 
 }  // namespace app

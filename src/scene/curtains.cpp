@@ -22,7 +22,9 @@ void addCurtain(Stage& stage, std::string name) {
     veil.setActive(false);
 
     Node& plate = addImage(veil, "plate", Place::center({400, 190}), sprite("ui/plain"), color::kNight).node();
-    addImage(plate, "spinner", Place::center({64, 64}, {0, 34}), sprite("ui/spinner"), color::kGold).node().add<Spinner>();
+    addImage(plate, "spinner", Place::center({64, 64}, {0, 34}), sprite("ui/spinner"), color::kGold)
+        .node()
+        .add<Spinner>();
     stage.add<Curtain>(veil).loadText = &addLabel(plate, "text", Place::bottom(48, {.bottom = 22}), text::kStrong);
 }
 

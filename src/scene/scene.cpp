@@ -21,14 +21,11 @@ namespace {
 
 /// Under each root, components wake and run in this order, and later windows lie in front of earlier ones.
 constexpr std::array kBuilders{
-    buildShell,
-    buildCurtains,
-    buildQuitWindow,
+    buildShell, buildCurtains, buildQuitWindow,
 
     buildTitle,
 
-    buildHub,
-    buildProgression,
+    buildHub, buildProgression,
 
     // The HUD and the lists.
 

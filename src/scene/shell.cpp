@@ -17,6 +17,7 @@
 #include "scene/draw_order.h"
 #include "scene/stage.h"
 #include "scene/theme.h"
+#include "serverlink/backend/backend_mana.h"
 #include "serverlink/http/www_mana.h"
 #include "serverlink/identity/get_mid_mana.h"
 #include "serverlink/identity/get_nid_mana.h"
@@ -123,6 +124,7 @@ void addNetwork(Stage& stage) {
     stage.add<GetTIMEVer2>(node);
     stage.add<GetMIDMana>(node);
     stage.add<GetNIDMana>(node);
+    stage.add<BackendMana>(node);
     stage.add<SarberInfo>(node);
     stage.add<AppUpd_AppNew_Mess>(node);
 }

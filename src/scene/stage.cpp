@@ -12,7 +12,10 @@ namespace scene {
 using platform::Node;
 
 Stage::Stage(Node& root)
-    : shell(root.addChild("shell")), title(root.addChild("title")), game(root.addChild("game")), ads(root.addChild("ads")) {
+    : shell(root.addChild("shell")),
+      title(root.addChild("title")),
+      game(root.addChild("game")),
+      ads(root.addChild("ads")) {
     game.setActive(false);
     ads.setActive(false);
 

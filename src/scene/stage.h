@@ -12,10 +12,10 @@ namespace scene {
 
 /// The canvases, from back to front.
 enum class Layer {
-    Title,     ///< Under `title`.
-    Hud,       ///< This and the next three are under `game`.
-    Lists,     ///< The list sheet and the bottom menu.
-    Windows,   ///< Among these, the one built later is in front.
+    Title,    ///< Under `title`.
+    Hud,      ///< This and the next three are under `game`.
+    Lists,    ///< The list sheet and the bottom menu.
+    Windows,  ///< Among these, the one built later is in front.
     Messages,
     Ads,       ///< Under `ads`.
     Curtains,  ///< This and the next are under `shell`.

@@ -19,11 +19,19 @@ struct ToneLooks {
 };
 
 constexpr auto kTones = std::to_array<ToneLooks>({
-    {"cream", true}, {"gold", true}, {"blue", false}, {"red", false},
-    {"green", false}, {"violet", false}, {"slate", false}, {"white", true},
+    {"cream", true},
+    {"gold", true},
+    {"blue", false},
+    {"red", false},
+    {"green", false},
+    {"violet", false},
+    {"slate", false},
+    {"white", true},
 });
 
-const ToneLooks& looksOf(Tone tone) { return kTones[static_cast<std::size_t>(tone)]; }
+const ToneLooks& looksOf(Tone tone) {
+    return kTones[static_cast<std::size_t>(tone)];
+}
 
 ButtonW& addBareButton(Node& parent, std::string name, const Place& place, Tone tone) {
     return addButton<ButtonW>(parent, std::move(name), place, fmt::format("ui/button/{}", looksOf(tone).name));
@@ -48,7 +56,9 @@ Label& localised(Label& label, std::string key, int sheet) {
     return label;
 }
 
-Style buttonStyle(Tone tone) { return looksOf(tone).light ? text::kStrong.tinted(color::kPlum) : text::kStrong; }
+Style buttonStyle(Tone tone) {
+    return looksOf(tone).light ? text::kStrong.tinted(color::kPlum) : text::kStrong;
+}
 
 ButtonW& addTextButton(Node& parent, std::string name, const Place& place, Tone tone) {
     ButtonW& button = addBareButton(parent, std::move(name), place, tone);
@@ -81,7 +91,8 @@ Window addWindow(Node& parent, std::string name, Vec2 size, Vec2 offset, std::st
 
     const Place ribbonPlace = Place::top(64, {.left = 52, .top = -24, .right = 52});
     Node& ribbon = addImage(panel, "ribbon", ribbonPlace, sprite("ui/window_header")).node();
-    Label& title = addLabel(ribbon, "title", Place::fill({.left = 36, .top = 2, .right = 36, .bottom = 10}), text::kTitle);
+    Label& title =
+        addLabel(ribbon, "title", Place::fill({.left = 36, .top = 2, .right = 36, .bottom = 10}), text::kTitle);
     return {root, veil, panel, title, body};
 }
 
@@ -91,6 +102,8 @@ ButtonW& addCloseButton(Node& panel) {
     return button;
 }
 
-Place footerButton(float x, float width) { return Place::at(Align::Bottom, {x, 0}, {width, kButtonHeight}); }
+Place footerButton(float x, float width) {
+    return Place::at(Align::Bottom, {x, 0}, {width, kButtonHeight});
+}
 
 }  // namespace scene

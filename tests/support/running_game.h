@@ -17,7 +17,9 @@
 class RunningGame : public testing::Test {
 protected:
     explicit RunningGame(std::string locale = "en_US")
-        : game({.options = {.dataFolder = folder.path().string()}, .locale = std::move(locale), .now = TestWorld::kStart}) {}
+        : game({.options = {.dataFolder = folder.path().string()},
+                .locale = std::move(locale),
+                .now = TestWorld::kStart}) {}
     ~RunningGame() override { EXPECT_EQ(platform::Log::exceptionCount(), 0); }
 
     /// One command a line. Returns the last answer, and ends the test at the first failure.

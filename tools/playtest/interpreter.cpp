@@ -33,7 +33,9 @@ struct Call {
 
 platform::StoredValue stored(std::string_view id) {
     auto found = SaveStore::current().read(id);
-    if (!found) throw Failure(fmt::format("{} is {}", id, found.status == platform::ReadStatus::Missing ? "missing" : "damaged"));
+    if (!found)
+        throw Failure(
+            fmt::format("{} is {}", id, found.status == platform::ReadStatus::Missing ? "missing" : "damaged"));
     return std::move(found.value);
 }
 
@@ -130,9 +132,15 @@ constexpr auto kCommands = std::to_array<Command>({
     {"focus", [](Call c) { c.test.world().setFocused(true); }},
     {"sleep", [](Call c) { c.test.sleep(c.arguments.seconds()); }},
     {"skew", [](Call c) { c.test.clock().addSkew(c.arguments.number()); }},
-    {"net", [](Call c) { platform::Device::networkReachable = c.arguments.choice({"off", "on"}) == 1; }},
+    {"net",
+     [](Call c) {
+         platform::Device::networkReachable = c.arguments.choice({"off", "on"}) == 1;
+     }},
     // TODO: "ads reward|skip|fail|nofill", with the ad networks' stand-ins.
-    {"disk", [](Call c) { SaveStore::current().setDiskFull(c.arguments.choice({"ok", "full"}) == 1); }},
+    {"disk",
+     [](Call c) {
+         SaveStore::current().setDiskFull(c.arguments.choice({"ok", "full"}) == 1);
+     }},
     {"ui", ui},
     {"expect", expect},
     {"expect-no", expectNo},

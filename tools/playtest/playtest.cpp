@@ -22,9 +22,13 @@ using platform::Device;
 using platform::Input;
 using platform::Vec2;
 
-std::int64_t framesIn(double seconds) { return std::llround(seconds * Clock::kFramesPerSecond); }
+std::int64_t framesIn(double seconds) {
+    return std::llround(seconds * Clock::kFramesPerSecond);
+}
 
-Input::MouseMove moveTo(Vec2 point) { return {{point.x, Device::kSize.y - point.y}}; }
+Input::MouseMove moveTo(Vec2 point) {
+    return {{point.x, Device::kSize.y - point.y}};
+}
 
 /// Does what must be done before the data folder is opened.
 std::int64_t prepared(const Setup& setup) {
@@ -67,7 +71,7 @@ void Playtest::frames(std::int64_t count) {
 void Playtest::frame() {
     platform::World& running = world();
     // Answers come in the same frame on every run, however busy the machine is.
-    platform::HttpClient::shared().waitForRequests(std::chrono::seconds(1));
+    platform::HttpClient::inst->awaitRequests();
     clock_.advance(1.0 / Clock::kFramesPerSecond);
     if (running.paused()) return;
 
@@ -79,7 +83,9 @@ void Playtest::frame() {
     if (Device::takeQuitRequest() && mayQuit) application_.quit();
 }
 
-void Playtest::wait(double seconds) { frames(framesIn(seconds)); }
+void Playtest::wait(double seconds) {
+    frames(framesIn(seconds));
+}
 
 void Playtest::sleep(double seconds) {
     clock_.advance(seconds);

@@ -16,7 +16,9 @@ Json write(const T& value) {
 }
 
 /// By its shortest text, so that 0.1f is 0.1 and not the nearest double to it.
-Json write(float value) { return platform::parseDouble(fmt::to_string(value)).value_or(value); }
+Json write(float value) {
+    return platform::parseDouble(fmt::to_string(value)).value_or(value);
+}
 
 template <class T>
 Json write(const std::vector<T>& values) {
@@ -36,11 +38,21 @@ T required(std::optional<T> value) {
     return *std::move(value);
 }
 
-void read(const Json& json, bool& value) { value = required(json.boolean()); }
-void read(const Json& json, int& value) { value = required(json.int32()); }
-void read(const Json& json, float& value) { value = static_cast<float>(required(json.number())); }
-void read(const Json& json, double& value) { value = required(json.number()); }
-void read(const Json& json, std::string& value) { value = required(json.string()); }
+void read(const Json& json, bool& value) {
+    value = required(json.boolean());
+}
+void read(const Json& json, int& value) {
+    value = required(json.int32());
+}
+void read(const Json& json, float& value) {
+    value = static_cast<float>(required(json.number()));
+}
+void read(const Json& json, double& value) {
+    value = required(json.number());
+}
+void read(const Json& json, std::string& value) {
+    value = required(json.string());
+}
 
 template <class T>
 void read(const Json& json, std::vector<T>& values) {

@@ -15,6 +15,8 @@
 #include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/render/renderer.h"
+#include "platform/render/sprite.h"
+#include "platform/render/texture.h"
 #include "platform/scene/world.h"
 
 namespace platform {
@@ -33,7 +35,6 @@ struct Video {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "0");
         // Left to itself SDL would fall back on a driver that shows nothing.
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
         if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) throw StartupError("there is no display");
@@ -99,6 +100,16 @@ public:
     explicit Desktop(const char* title) : window_(openWindow(title)), renderer_(window_.get()) {
         Device::browser = [](const std::string& url) { SDL_OpenURL(url.c_str()); };
         Device::clipboard = [](const std::string& text) { SDL_SetClipboardText(text.c_str()); };
+    }
+
+    void setIcon(const Sprite& icon) const {
+        const Picture& page = icon.page->picture();
+        const glm::ivec2 corner{icon.texels.min()}, size{icon.texels.size()};
+        auto* pixels = const_cast<Pixel*>(&page.at(corner.x, corner.y));  // SDL only copies them.
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+            pixels, size.x, size.y, 32, page.width * int{sizeof(Pixel)}, SDL_PIXELFORMAT_RGBA32);
+        SDL_SetWindowIcon(window_.get(), surface);
+        SDL_FreeSurface(surface);
     }
 
     void run(World& world) {
@@ -178,23 +189,19 @@ private:
         if (Input::textEntry.has_value() == static_cast<bool>(SDL_IsTextInputActive())) return;
         if (!Input::textEntry) return SDL_StopTextInput();
 
-        const glm::ivec2 low{renderer_.screenToWindow(Input::textEntry->min())};
-        const glm::ivec2 high{renderer_.screenToWindow(Input::textEntry->max())};
-        const SDL_Rect area{low.x, high.y, high.x - low.x, low.y - high.y};
+        const Rect field = renderer_.screenToWindow(*Input::textEntry);
+        const glm::ivec2 corner{field.min()}, size{field.size()};
+        const SDL_Rect area{corner.x, corner.y, size.x, size.y};
         SDL_SetTextInputRect(&area);
         SDL_StartTextInput();
     }
 
-    [[nodiscard]] Vec2 toDevice(Vec2 windowPoint) const {
-        return renderer_.windowToScreen(windowPoint) * Vec2{Device::kSize} / Vec2{Device::screenSize()};
-    }
+    [[nodiscard]] Vec2 toDevice(Vec2 windowPoint) const { return renderer_.windowToDevice(windowPoint); }
 
     Video video_;
     WindowHandle window_;
     Renderer renderer_;
     AudioDevice audio_;
-
-    friend class Window;
 };
 
 Window::Window(const char* title) : desktop_(std::make_unique<Desktop>(title)) {}
@@ -202,15 +209,12 @@ Window::Window(const char* title) : desktop_(std::make_unique<Desktop>(title)) {
 Window::~Window() = default;
 
 void Window::setIcon(const Sprite& icon) {
-    Picture picture = pictureOf(icon);
-    const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32, picture.width * 4,
-                                           SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    SDL_SetWindowIcon(desktop_->window_.get(), surface.get());
+    desktop_->setIcon(icon);
 }
 
-void Window::run(World& world) { desktop_->run(world); }
+void Window::run(World& world) {
+    desktop_->run(world);
+}
 
 const char* Window::systemLocale() {
     for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {

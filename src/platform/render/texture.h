@@ -14,6 +14,8 @@ public:
     explicit Texture(std::filesystem::path png) : file_(std::move(png)) {}
     explicit Texture(Picture picture) : picture_(std::move(picture)) {}
 
+    /// Empty for a picture that was made in memory.
+    [[nodiscard]] const std::filesystem::path& file() const { return file_; }
     [[nodiscard]] const Picture& picture() const;
 
     /// The picture, to be changed before the texture is next drawn.

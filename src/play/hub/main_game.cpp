@@ -50,7 +50,7 @@ void MainGame::UPD() {
 }
 
 void MainGame::updateItem() {
-    const double extraHeroes = kakeraParaMana->GetDataFromIID(ItemId::TwinMirror).para;
+    const float extraHeroes = kakeraParaMana->GetDataFromIID(ItemId::HeroesPerTap).getParaP1();
     item26HeroDouziSyoukan = extraHeroes < kMostHeroesPerTap + 1 ? static_cast<int>(extraHeroes) : 0;
 }
 

@@ -15,7 +15,9 @@ using platform::Vec2;
 
 namespace {
 
-bool isShown(const Handle<Node>& window) { return window && window->activeInTree(); }
+bool isShown(const Handle<Node>& window) {
+    return window && window->activeInTree();
+}
 
 }  // namespace
 
@@ -23,7 +25,9 @@ void MainTuchCheck::AddNotTouchObj(Handle<Node> window) {
     if (std::ranges::find(blockers_, window) == blockers_.end()) blockers_.push_back(window);
 }
 
-void MainTuchCheck::RemoveNotTouchObj(Handle<Node> window) { std::erase(blockers_, window); }
+void MainTuchCheck::RemoveNotTouchObj(Handle<Node> window) {
+    std::erase(blockers_, window);
+}
 
 bool MainTuchCheck::IsGameTouch() {
     if (std::ranges::any_of(blockers_, isShown)) return false;
@@ -48,7 +52,9 @@ bool MainTuchCheck::IsSkillButtonTouch(Vec2 point) {
     return UITouchCheck::CheckUI(UITouchCheck::Type::SKillButtons, point);
 }
 
-bool MainTuchCheck::IsTopJump(Vec2 point) { return UITouchCheck::CheckUI(UITouchCheck::Type::TopJump, point); }
+bool MainTuchCheck::IsTopJump(Vec2 point) {
+    return UITouchCheck::CheckUI(UITouchCheck::Type::TopJump, point);
+}
 
 bool MainTuchCheck::isMessageOrQuestWaiting() const {
     // TODO: also kuestMana->kuestuStartMati (KuesutoMana).

@@ -8,7 +8,9 @@
 
 namespace {
 
-void logPause(bool paused) { platform::Log::line(paused ? "ChangePause pauseStatus:True" : "ChangePause pauseStatus:False"); }
+void logPause(bool paused) {
+    platform::Log::line(paused ? "ChangePause pauseStatus:True" : "ChangePause pauseStatus:False");
+}
 
 }  // namespace
 
@@ -16,7 +18,8 @@ void UpdateMana::AddMainThreadRunFunction(Action action) {
     UpdateMana* driver = inst;
     if (!driver || !action) return;
     const std::scoped_lock lock(driver->postingLock_);
-    if (std::ranges::find(driver->posted_, action) == driver->posted_.end()) driver->posted_.push_back(std::move(action));
+    if (std::ranges::find(driver->posted_, action) == driver->posted_.end())
+        driver->posted_.push_back(std::move(action));
 }
 
 void UpdateMana::onWake() {

@@ -31,7 +31,9 @@ constexpr float kTransitionTime = 0.25f;
 
 }  // namespace
 
-void FirstLoad::publishSingletons() { InitInstMana::StaticInit(); }
+void FirstLoad::publishSingletons() {
+    InitInstMana::StaticInit();
+}
 
 void FirstLoad::onWake() {
     TitleMana::SetTitleType(kTitleBusy);
@@ -91,7 +93,8 @@ void FirstLoad::readTap(const platform::InputState& input) {
                       platform::isOverWidget(touch.position));
     }
     if (input.touches.empty() && (input.primary.pressed || input.primary.released)) {
-        followPointer(input.primary.pressed, input.primary.released, input.canceled || platform::isOverWidget(input.pointer));
+        followPointer(input.primary.pressed, input.primary.released,
+                      input.canceled || platform::isOverWidget(input.pointer));
     }
 }
 
@@ -111,8 +114,10 @@ void FirstLoad::fadeOut() {
     enter(Mode::FadingOut);
     mouseDownnum = Tap::Idle;
     TitleMana::SetTitleType(kTitleBusy);
-    // TODO: fade FisrtStartSceenCamera's opAS (0.2 s) and loadCanvasGroup (0.15 s) out, and start its wall's transition.
-    after(kTransitionTime, [this] { startGame(); }, platform::TimeBase::Real);
+    // TODO: fade FisrtStartSceenCamera's opAS (0.2 s) and loadCanvasGroup (0.15 s) out, and start its wall's
+    // transition.
+    after(
+        kTransitionTime, [this] { startGame(); }, platform::TimeBase::Real);
 }
 
 void FirstLoad::startGame() {

@@ -19,7 +19,9 @@ constexpr float kQuitDelay = 0.2f;
 
 }  // namespace
 
-bool AndroidEscapeFunc::Obj_Func::visible() const { return obj && obj->activeInTree(); }
+bool AndroidEscapeFunc::Obj_Func::visible() const {
+    return obj && obj->activeInTree();
+}
 
 void AndroidEscapeFunc::AddEscapeFunc(Node& obj, std::function<void()> func) {
     escapeFunc.insert(escapeFunc.begin(), {obj, std::move(func)});

@@ -22,4 +22,6 @@ void GameEndKakuninWindow::Close() {
     if (MainTuchCheck::inst) MainTuchCheck::inst->RemoveNotTouchObj(node());
 }
 
-void GameEndKakuninWindow::BUTTON_endKakuninYES() { _AndroidEscapeFunc->EndON(); }
+void GameEndKakuninWindow::BUTTON_endKakuninYES() {
+    _AndroidEscapeFunc->EndON();
+}

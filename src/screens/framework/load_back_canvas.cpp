@@ -39,7 +39,9 @@ void LoadBackCanvas::Close(bool FastClose) {
     }
 }
 
-void LoadBackCanvas::onStart() { loadText->setText(L::g("読込中です")); }
+void LoadBackCanvas::onStart() {
+    loadText->setText(L::g("読込中です"));
+}
 
 void LoadBackCanvas::hide() {
     node().setActive(false);

@@ -77,13 +77,21 @@ void CommonPopWindow::SetTextSize(float size) {
     mainText->setFontSize(size);
 }
 
-void CommonPopWindow::SetTextAutoMax(float max) { mainText->setAutoSize(kSmallestText, max); }
+void CommonPopWindow::SetTextAutoMax(float max) {
+    mainText->setAutoSize(kSmallestText, max);
+}
 
-void CommonPopWindow::SetLineSpacing(float lineSpacing) { mainText->setLineSpacing(lineSpacing); }
+void CommonPopWindow::SetLineSpacing(float lineSpacing) {
+    mainText->setLineSpacing(lineSpacing);
+}
 
-void CommonPopWindow::SetWH(float w, float h) { windowTF->rect().setSizeDelta({w, h}); }
+void CommonPopWindow::SetWH(float w, float h) {
+    windowTF->rect().setSizeDelta({w, h});
+}
 
-void CommonPopWindow::SetXY(float x, float y) { windowTF->setLocalPosition(Vec2{x, y}); }
+void CommonPopWindow::SetXY(float x, float y) {
+    windowTF->setLocalPosition(Vec2{x, y});
+}
 
 void CommonPopWindow::placeButton1(float x) {
     button1->node().setLocalPosition(Vec2{x, button1->node().localPosition().y});

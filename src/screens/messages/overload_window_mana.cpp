@@ -35,7 +35,8 @@ CommonPopWindow& OverloadWindowMana::GetPoolComPopWin() {
 }
 
 bool OverloadWindowMana::IsActiveComPopWindow() const {
-    return std::ranges::any_of(commonPopWindowPoolList, [](const auto* window) { return window->node().activeInTree(); });
+    return std::ranges::any_of(commonPopWindowPoolList,
+                               [](const auto* window) { return window->node().activeInTree(); });
 }
 
 void OverloadWindowMana::onWake() {

@@ -27,8 +27,8 @@ public:
                                       Callback func1 = {});
     /// Two buttons; the back key stands for the second.
     CommonPopWindow& ComMesageButton2_EscapeButton2(std::string_view title, std::string_view main,
-                                                    std::string_view button1, std::string_view button2,
-                                                    Callback func1, Callback func2 = {});
+                                                    std::string_view button1, std::string_view button2, Callback func1,
+                                                    Callback func2 = {});
 
     /// A window that is not in use.
     [[nodiscard]] CommonPopWindow& GetPoolComPopWin();

@@ -12,6 +12,10 @@ void ButtonW::offHigh() {
     image()->setSprite(normal);
 }
 
-void ButtonW::onTuch() { image()->setHitTarget(true); }
+void ButtonW::onTuch() {
+    image()->setHitTarget(true);
+}
 
-void ButtonW::offTuch() { image()->setHitTarget(false); }
+void ButtonW::offTuch() {
+    image()->setHitTarget(false);
+}
