@@ -9,7 +9,6 @@
 #include "progression/items/item_data_mana.h"
 #include "progression/items/item_drop.h"
 #include "progression/items/item_func_extends.h"
-#include "progression/items/item_gaibu_power_up_mana.h"
 #include "progression/items/item_listener.h"
 #include "progression/stats/parame_mane.h"
 #include "save/records/data_v_iro73.h"
@@ -140,7 +139,7 @@ ItemRanking KakeraParameMane::getItemRankID() const {
 }
 
 void KakeraParameMane::allItemUpdate() {
-    GetItemGaibuPowerUPMana().UpdateItem();
+    itemGaibuPowerUPMana_.UpdateItem();
     if (listener) listener->updateUnitsAndFloors();
     parameMane->updateItem();
     if (listener) listener->updateSkillsAndHub();
@@ -155,6 +154,5 @@ void KakeraParameMane::ChangeLang() {
 }
 
 ItemGaibuPowerUPMana& KakeraParameMane::GetItemGaibuPowerUPMana() {
-    static ItemGaibuPowerUPMana boosts(*published());
-    return boosts;
+    return published()->itemGaibuPowerUPMana_;
 }

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "progression/items/item_gaibu_power_up_mana.h"
 #include "progression/items/item_id.h"
 #include "progression/items/item_parame.h"
 
 class ItemDataMana;
-class ItemGaibuPowerUPMana;
 class ItemListener;
 class ParameMane;
 
@@ -73,6 +73,7 @@ public:
     [[nodiscard]] static KakeraParameMane* published();
     /// Drops the cached records, whose texts hold the language and the boosts of the time they were built.
     static void ChangeLang();
+    /// The run boosts of the published instance.
     [[nodiscard]] static ItemGaibuPowerUPMana& GetItemGaibuPowerUPMana();
 
 private:
@@ -80,4 +81,5 @@ private:
     [[nodiscard]] std::string crystalBonusText(int itemID, const std::string& label);
 
     std::vector<std::optional<ItemParame>> lvItemParame_;
+    ItemGaibuPowerUPMana itemGaibuPowerUPMana_{*this};
 };
