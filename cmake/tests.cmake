@@ -21,6 +21,9 @@ add_tests(core_tests FOLDERS tests/foundation tests/save tests/serverlink tests/
 add_tests(game_tests FOLDERS tests/play tests/screens tests/online tests/ads tests/scene USES playtest)
 add_tests(bake_tests FOLDERS tests/bake USES baker)
 
+add_test(NAME Floors.TheTableIsWhatItsGeneratorWrites WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+    COMMAND sh -c "LC_ALL=C awk -f tools/floors/floors.awk | cmp - data/tables/floors.tsv")
+
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.play)
 foreach(journey ${journeys})
     cmake_path(GET journey STEM name)

@@ -58,7 +58,8 @@ struct ProgressionRig {
 
     ProgressionRig() {
         platform::Random::seed(1);
-        soldierTable.param.assign(kKinds, {.Name = "soldier0", .AddTime = 10, .Hp = 10, .Atk = 2, .Speed = 100, .CoinP1 = 5, .CoinP2 = 7});
+        soldierTable.param.assign(
+            kKinds, {.Name = "soldier0", .AddTime = 10, .Hp = 10, .Atk = 2, .Speed = 100, .CoinP1 = 5, .CoinP2 = 7});
         for (int id = 0; id < ItemId::kInUse; ++id) {
             itemTable.param.push_back({.id = id, .droprank = static_cast<float>(id), .plusPara = 1});
         }

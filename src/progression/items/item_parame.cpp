@@ -91,7 +91,7 @@ bool writtenWithUnits(int itemID, float value) {
 }
 
 int boostLevels(int itemID) {
-    return KakeraParameMane::GetItemGaibuPowerUPMana().GetGaibuPlusLV(itemID);
+    return KakeraParameMane::published() ? KakeraParameMane::GetItemGaibuPowerUPMana().GetGaibuPlusLV(itemID) : 0;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <span>
+#include <utility>
 
 #include "progression/items/kakera_parame_mane.h"
 #include "progression/stats/parame_mane.h"
@@ -136,10 +137,21 @@ struct HeroTerms {
     double atkBase;
 };
 
+/// Factors are gathered in a double while they fit, since each big-number step costs a logarithm.
+BigDoubleVKR heroTierProduct(double lv) {
+    constexpr double kRoomForAnotherFactor = 1e200;
+    BigDoubleVKR product(1);
+    double gathered = 1;
+    forEachHeroTier(lv, [&](double factor) {
+        if (gathered > kRoomForAnotherFactor) product.kakeru(std::exchange(gathered, 1));
+        gathered *= factor;
+    });
+    return product.kakeru(gathered);
+}
+
 void setHeroStrength(dataMyPrame& stat, double lv) {
     const HeroTerms terms(lv);
-    BigDoubleVKR tiers(1);
-    forEachHeroTier(lv, [&](double factor) { tiers.kakeru(factor); });
+    const BigDoubleVKR tiers = heroTierProduct(lv);
     stat.hp.set(terms.hpBase).kakeru(terms.m).kakeru(tiers.getKakeru(terms.sum * 0.46).plu(1)).plu(2 * lv - 4);
     stat.atk.set(terms.atkBase).kakeru(terms.m).kakeru(tiers.getKakeru(terms.sum * 0.45).plu(1)).plu(2 * lv - 2);
 }

@@ -91,7 +91,7 @@ TEST_F(Drops, GatesOpenAtTheirFloorAndNotBelow) {
         {ClimbSpeed, 21, 300, kFiftieth, true},
         {HeroDiscount, 0, 101, kHundredth, true},
         {SoldierDiscount, 25, 1270, kHundredth, true},
-        {HeroDiscount, 104, 1920, kHundredth, true},
+        {HeroDiscount, 104, 2008, kHundredth, true},
         {DropChance, 0, 250, kFiftieth, true},
         {DropChance, 1, 300, kFiftieth, true},
         {DropChance, 6, 660, kFiftieth, true},

@@ -64,7 +64,8 @@ TEST_F(Shop, ASwordPackShowsTheAttackBeforeAndAfter) {
     EXPECT_EQ(pack.name, "ファイアソード x12");
     EXPECT_EQ(pack.setumei,
               "ファイアソードを12個購\n勇者と兵士の攻n\n<size=19>   +50% → <color=#66DDFF>+110%</color>\n"
-              "   +490 → <color=#66DDFF>+" + L::Tani(1342.0) + "</color></size>");
+              "   +490 → <color=#66DDFF>+" +
+                  L::Tani(1342.0) + "</color></size>");
 }
 
 TEST_F(Shop, TheFairiesPromiseSixtySecondsInEveryLanguage) {

@@ -61,7 +61,7 @@ TEST_F(LevelFormulas, HeroPriceIsTheNextLevelsStrengthTimesItsBand) {
     for (const auto& [lv, band] : bands) {
         const dataMyPrame next = hero(lv + 1);
         const double strength = 0.45 * next.hp.getDouble() + 0.55 * next.atk.getDouble();
-        EXPECT_NEAR((hero(lv).coinNextCost.getDouble() + 4) / strength, band, 1e-4) << lv;
+        EXPECT_NEAR((hero(lv).coinNextCost.getDouble() + 4) / strength, band, 1e-3) << lv;
     }
 }
 

@@ -18,24 +18,15 @@ TEST_F(Upgrades, EffectsPricesAndConditions) {
         double price;
         int unlockAt;
     } cases[] = {
-        {Summon, 0, 5, -1, 1000, 0},
-        {Summon, 1, 7, -1, 29210, 0},
-        {Seal, 0, 0, -1, 12 * 200, 20},
-        {Seal, 1, 10, -1, 12 * 260, 26},
-        {Berserker, 0, 0, -1, 500000, 50},
-        {Berserker, 6, 4.19f, -1, 1349293348400, 0},
-        {Training, 0, 0, -1, 50000, 0},
-        {Training, 4, 7, -1, 48599990000, 0},
-        {PowerUp, 1, 10, 10, 632000, 0},
-        {Doping, 0, 0, 0, 20000, 30},
-        {Doping, 2, 60, 33, 1034000, 0},
-        {GoldRain, 1, 100, -1, 7450000, 0},
-        {Warp, 2, 43, -1, 1372e8, 0},
-        {UltimateSummon, 0, 0, 0, 4e11, 400},
-        {Fame, 1, 2, -1, 1125e5, 0},
-        {AnotherWorld, 0, 0, 0, 1e13, 500},
-        {AutoSeal, 0, 0, 0, 12 * 580, 70},
-        {AutoSeal, 5, 12, 46, 12 * 6680, 0},
+        {Summon, 0, 5, -1, 1000, 0},       {Summon, 1, 7, -1, 29210, 0},
+        {Seal, 0, 0, -1, 12 * 200, 20},    {Seal, 1, 10, -1, 12 * 260, 26},
+        {Berserker, 0, 0, -1, 500000, 50}, {Berserker, 6, 4.19f, -1, 1349293348400, 0},
+        {Training, 0, 0, -1, 50000, 0},    {Training, 4, 7, -1, 48599990000, 0},
+        {PowerUp, 1, 10, 10, 632000, 0},   {Doping, 0, 0, 0, 20000, 30},
+        {Doping, 2, 60, 33, 1034000, 0},   {GoldRain, 1, 100, -1, 7450000, 0},
+        {Warp, 2, 43, -1, 1372e8, 0},      {UltimateSummon, 0, 0, 0, 4e11, 400},
+        {Fame, 1, 2, -1, 1125e5, 0},       {AnotherWorld, 0, 0, 0, 1e13, 500},
+        {AutoSeal, 0, 0, 0, 12 * 580, 70}, {AutoSeal, 5, 12, 46, 12 * 6680, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(fmt::format("content {} at level {}", c.id, c.lv));
@@ -73,9 +64,9 @@ TEST_F(Upgrades, APurchasePaysAppliesAndSaves) {
 
 TEST_F(Upgrades, EachIsRevealedByAPurchase) {
     game.coins.set(1e30);
-    const std::pair<int, int> reveals[] = {{Summon, Seal},   {Seal, Berserker},      {Training, PowerUp},
-                                           {PowerUp, Fame},  {Doping, GoldRain},     {GoldRain, Warp},
-                                           {Warp, UltimateSummon}, {UltimateSummon, AnotherWorld}};
+    const std::pair<int, int> reveals[] = {
+        {Summon, Seal},     {Seal, Berserker}, {Training, PowerUp},    {PowerUp, Fame},
+        {Doping, GoldRain}, {GoldRain, Warp},  {Warp, UltimateSummon}, {UltimateSummon, AnotherWorld}};
     for (const auto& [bought, revealed] : reveals) {
         EXPECT_EQ(levels.getSkillParame(revealed).name, "? ? ? ?") << revealed;
         levels.heroSkillLVUP(bought);

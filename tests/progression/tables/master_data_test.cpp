@@ -1,9 +1,10 @@
 #include "progression/tables/master_data.h"
 
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-#include <fmt/ranges.h>
 #include <fstream>
+#include <tuple>
 
 #include "foundation/text/vkr_str.h"
 #include "platform/host/assets.h"
@@ -68,7 +69,6 @@ TEST(MasterData, ABrokenRuleNamesItsFileRowAndRule) {
         {"floors.tsv", 1301, "", "", "1300 floors"},
         {"enemies.tsv", 2, "a", "0", "at least 1"},
         {"enemies.tsv", 2, "b", "0", "boss picture"},
-        {"enemies.tsv", 3, "Mode", "b", "each enemy"},
         {"enemies.tsv", 2, "Kotei1", "3", "5 to 404"},
         {"enemies.tsv", 15, "", "", "14 rows"},
     };
@@ -83,6 +83,20 @@ TEST(MasterData, ABrokenRuleNamesItsFileRowAndRule) {
         EXPECT_THAT([&] { return MasterData::load(folder.path()); },
                     testing::ThrowsMessage<platform::StartupError>(AllOf(HasSubstr(place), HasSubstr(fault.rule))));
     }
+}
+
+TEST(MasterData, ABossPictureForEachSlotMustCoverTheFullestFloor) {
+    const TempFolder folder;
+    const auto file = folder.path() / "enemies.tsv";
+    std::string table = "ID\ta\tb\tMode\tEvery1\tEvery2\tEvery3\tKotei1\tKotei2\tKotei3\n";
+    for (int id = 0; id < 14; ++id) table += fmt::format("{}\t1\t2\tb\t10\t-1\t-1\t-1\t-1\t-1\n", id);
+    std::ofstream(file) << table;
+
+    DataFloor floors{.param = {DataFloor::kTableFloors, {.EnemyTimes = 2}}};
+    floors.param[708].EnemyTimes = 3;
+    EXPECT_NO_THROW(std::ignore = DataEnemy::load(file, floors));
+    floors.param[709].EnemyTimes = 3;
+    EXPECT_THROW(std::ignore = DataEnemy::load(file, floors), platform::StartupError);
 }
 
 /// The managers on the game's own tables.
@@ -110,7 +124,8 @@ TEST_F(GameTables, EverythingOnSaleHasItsTexts) {
         texts.insert(texts.end(), {content.name, content.setumei, content.prmae, content.zyouken});
         setContent(id, 5);
     }
-    for (int id = 0; id < OfferId::kCount; ++id) texts.insert(texts.end(), {shop.getData(id).name, shop.getData(id).setumei});
+    for (int id = 0; id < OfferId::kCount; ++id)
+        texts.insert(texts.end(), {shop.getData(id).name, shop.getData(id).setumei});
     for (int id = 0; id < items.getItemSyuMaxTimes(); ++id) {
         const ItemParame item = items.GetDataFromIID(id);
         texts.insert(texts.end(), {item.name, item.setumei, item.paraStr});
