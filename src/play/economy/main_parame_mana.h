@@ -12,11 +12,12 @@
 #include "progression/items/item_parame.h"
 #include "save/verasion_mana.h"
 
+class GameCamera_ResetAnime;
 class GetTIME;
 class LoginBonusMana;
 class MainGame;
 class ShopParameMane;
-class SkillKakeraGraMane;
+class SkillKakeraGraMan;
 class TimeRankingMana;
 
 /// The one way to change the player's coins and crystals, to grant items from chests, and to move to a new dungeon.
@@ -30,11 +31,12 @@ public:
 
     // Set by the scene.
     MainGame* mainC = nullptr;
-    SkillKakeraGraMane* skillKakeraGraMane = nullptr;
+    SkillKakeraGraMan* skillKakeraGraMane = nullptr;
     ShopParameMane* shopParameMane = nullptr;
     GetTIME* getTIMEC = nullptr;
     LoginBonusMana* loginBonusMana = nullptr;
     TimeRankingMana* timeRankingMana = nullptr;
+    GameCamera_ResetAnime* resetAnime = nullptr;
 
     bool tyutoriaruEnd = false;
     /// The time away has been measured, so a full save may stamp the time from which the next absence counts.
@@ -107,6 +109,7 @@ private:
     void onStart() override;
     void onFrame() override;
 
+    [[nodiscard]] static BigDoubleVKR coinsEverEarned();
     void showPurse() const;
     /// Grants all the levels, and refreshes the item effects only for the last.
     [[nodiscard]] std::optional<ItemParame> grantLevels(int itemID, int levels) const;
@@ -119,6 +122,7 @@ private:
     /// Rolls this run's counters into the totals.
     void gameReset();
     void resetManagers();
+    void saveNewRun();
 
     bool errorBugHoukokuON = false;
     ResetReporter reporter_;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "foundation/numbers/big_double_vkr.h"
 #include "platform/math.h"
 #include "platform/scene/component.h"
+#include "play/skills/player_skill_mana.h"
 #include "serverlink/time/app_run_delta_time_mana.h"
 
 class Effect;
@@ -42,7 +44,7 @@ public:
     platform::Node* mainUIRT = nullptr;
 
     AppRunDeltaTimeMana _AppRunDeltaTimeMana;
-    // TODO: own _PlayerSkillMana (PlayerSkillMana).
+    PlayerSkillMana _PlayerSkillMana;
     // TODO: own _KumoTakarabakoTimeMana (BlueBoxTimeMana).
 
     /// Play has started. Never cleared.
@@ -68,6 +70,11 @@ public:
     /// The save for an app event.
     void onPause();
 
+    /// Claims the launch bonus that was kept while there was no network time.
+    void KidouBounsFromButton();
+    /// A best floor of 5 or less loses that bonus.
+    void kidouBounusSetFloor(int floor);
+
 private:
     void onStart() override;
     void onPause(bool paused) override;
@@ -80,6 +87,16 @@ private:
     void saveWhileUntouched(float frameTime);
     void readFieldTap();
     void summonAt(platform::Vec2 worldPoint);
+
+    // The launch bonus: coins for the time away.
+    void kidouBounus_skillTimeCheck();
+    void settleAbsence(int mode, double netTime);
+    void claimPendingBonus(int mode, double netTime);
+    [[nodiscard]] BigDoubleVKR launchBonusFor(double hoursAway) const;
+    /// Hands over the pending bonus, or nothing while it may not be paid.
+    [[nodiscard]] BigDoubleVKR takePendingBonus() const;
+    void dropPendingBonus();
+    void updateLaunchBonusButton() const;
 
     float gameStartTime = 0;     ///< Seconds counted towards the start of play.
     float notTouchTime = 0;      ///< Seconds since the last press.

@@ -37,11 +37,10 @@ public:
     [[nodiscard]] int GetPossibleRecoveryTimes() const;
 
 private:
-    void startEffect(int skillID) const;
-    void endEffect(int skillID) const;
+    void onSkillRun(int skillID) const;
     void onSkillEnd(int skillID, PlayerSkillOne::SkillMode previous, PlayerSkillOne::SkillMode next) const;
     void updateNotice();
-    void refreshShop() const;
+    [[nodiscard]] bool isAnyBusy() const;
 
     MainGame* mainC = nullptr;
     platform::Node* notice_ = nullptr;

@@ -44,8 +44,8 @@ public:
     }
     /// Running or cooling down.
     [[nodiscard]] bool isBusy() const { return isRunning() || currentMode == SkillMode::回復中; }
-    /// Seconds since the start, brought up to date with the clocks. The device's can end a run, but no cooldown.
-    double GetRunningTime();
+    /// Seconds since the start, through the cooldown, as of the last step.
+    [[nodiscard]] double runningTime() const;
 
 private:
     void RECOVERY();
@@ -54,16 +54,16 @@ private:
     void rest(SkillMode next);
     void setMode(SkillMode next);
     void TimeChangeModeCheck();
-    /// Counts the real time since the last step, unless that was only a moment ago.
-    bool step();
+    /// Counts the real time since the last step.
+    void step();
+    /// The running time, caught up with the clocks. The device's can end a run, but never counts for a cooldown.
+    double GetRunningTime();
 
     [[nodiscard]] float runLength() const { return runTimeMax * Item_RunTimeMax; }
     /// Seconds from the start to the end of the cooldown.
     [[nodiscard]] float cycleLength() const { return runLength() + recoveryTimeMax * Item_RecoveryTimeMax; }
-    [[nodiscard]] float secondsLeft();
+    [[nodiscard]] float secondsLeft() const;
 
-    // In record 81.
-    [[nodiscard]] double runningTime() const;
     void setRunningTime(double seconds);
     /// Unix seconds by the network clock; negative for none.
     [[nodiscard]] double netStartTime() const;

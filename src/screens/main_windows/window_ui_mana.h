@@ -90,7 +90,7 @@ private:
 
     /// Takes down a wall that no window stands on any more.
     void repairWall();
-    void closeList() const;
+    void hideWall();
     void closeListAndQuest() const;
     void notNetWarning_syousai_OnNetTime(int mode, double time);
     /// Counts a showing of the notice, unless it has had all of them.
