@@ -26,7 +26,8 @@ struct BackendLink : LinkFixture {
     /// The first key of each user-data write so far, which tells the event.
     std::vector<std::string> writes() {
         std::vector<std::string> keys;
-        for (const Call& call : calls(kWrite)) keys.push_back(Json::parse(call.body).value()["data"].members().at(0).first);
+        for (const Call& call : calls(kWrite))
+            keys.push_back(Json::parse(call.body).value()["data"].members().at(0).first);
         return keys;
     }
 
@@ -142,9 +143,11 @@ TEST_F(BackendLink, ReadsTheBarAndMarksThePlayersOwnLeaderboardEntry) {
     EXPECT_TRUE(BackendMana::inst->isKinsiPlayer);
 
     answer("/top", fmt::format(R"({{"entries":[{{"accountId":"x","displayName":"A","position":0,"value":9}},
-                                              {{"accountId":"{}","position":1,"value":5}}]}})", BackendMana::BackendId));
+                                              {{"accountId":"{}","position":1,"value":5}}]}})",
+                               BackendMana::BackendId));
     std::vector<LeaderboardPlayerOne> ranking;
-    BackendMana::inst->GetTopRanking("floor", 500, [&](const auto& records) { ranking = records; }, [](const auto&) {});
+    BackendMana::inst->GetTopRanking(
+        "floor", 500, [&](const auto& records) { ranking = records; }, [](const auto&) {});
     frames();
     EXPECT_THAT(ranking, ElementsAre(LeaderboardPlayerOne{"A", 0, 9, false}, LeaderboardPlayerOne{"", 1, 5, true}));
     EXPECT_EQ(Json::parse(calls("/top").at(0).body).value()["count"], 100);

@@ -25,7 +25,8 @@ struct LinkFixture : testing::Test, OnlineWorld, PlayLoop {
     };
 
     LinkFixture() {
-        for (const char* role : {"servers.game", "servers.time", "servers.cloud"}) platform::Settings::set(role, front.url());
+        for (const char* role : {"servers.game", "servers.time", "servers.cloud"})
+            platform::Settings::set(role, front.url());
         platform::Backend::inst = &backend;
         PlayLoop::inst = this;
         DebugMana::inst = &debug;
@@ -79,7 +80,8 @@ struct LinkFixture : testing::Test, OnlineWorld, PlayLoop {
     /// Matches calls made at these times, give or take `slack` seconds.
     static auto madeAt(std::initializer_list<double> times, double slack = 0.15) {
         std::vector<testing::Matcher<Call>> each;
-        for (const double time : times) each.push_back(testing::Field("at", &Call::at, testing::DoubleNear(time, slack)));
+        for (const double time : times)
+            each.push_back(testing::Field("at", &Call::at, testing::DoubleNear(time, slack)));
         return testing::ElementsAreArray(each);
     }
 

@@ -120,8 +120,9 @@ TEST_F(NetworkTime, UsesAServerGivenEndpointOnlyOverHttps) {
         return GetTIME::GetURL();
     };
     EXPECT_EQ(urlWith("https://time.example.org/GetTIME2.php"), "https://time.example.org/GetTIME2.php");
-    for (const char* url : {"", "https://example.org/other.php", "http://example.org/GetTIME.php",
-                            "http://127.0.0.1/GetTIME.php", "file:///GetTIME.php", "example.org/GetTIME.php?https://"}) {
+    for (const char* url :
+         {"", "https://example.org/other.php", "http://example.org/GetTIME.php", "http://127.0.0.1/GetTIME.php",
+          "file:///GetTIME.php", "example.org/GetTIME.php?https://"}) {
         EXPECT_EQ(urlWith(url), VKRURL::url_GetTime.url()) << url;
     }
 }

@@ -24,7 +24,8 @@ TEST_F(PlayerNumbers, AreFetchedOnceAndKept) {
     EXPECT_EQ(calls(kMid).at(0).form().number("s_id"), PlayerIDMana::GetID());
     EXPECT_EQ(GetNIDMana::inst->GetNIDStr(), "-1") << "adopted only by the next run";
     EXPECT_EQ(store.get<std::vector<double>>("viroD81?tag=pto15")[Pto15Slot::kMid], 100001);
-    EXPECT_THAT(store.get<std::vector<double>>("viroD13?tag=nidA"), testing::ElementsAre(0, 500001, testing::Ge(100), 1));
+    EXPECT_THAT(store.get<std::vector<double>>("viroD13?tag=nidA"),
+                testing::ElementsAre(0, 500001, testing::Ge(100), 1));
 
     launch();
     wait(100);
@@ -54,7 +55,8 @@ TEST_F(PlayerNumbers, OnlyAFiniteNumberAboveZeroIsAMid) {
 }
 
 TEST_F(PlayerNumbers, AFailedNidStepWaitsForTheNextRun) {
-    const std::pair<const char*, const char*> faults[] = {{kNid, "NID=x"}, {kNid, "NID=0"}, {kNidCheck, "no=1"}, {"-", ""}, {"-", ""}};
+    const std::pair<const char*, const char*> faults[] = {
+        {kNid, "NID=x"}, {kNid, "NID=0"}, {kNidCheck, "no=1"}, {"-", ""}, {"-", ""}};
     for (const auto& [endpoint, reply] : faults) {
         answer(endpoint, reply);
         launch();

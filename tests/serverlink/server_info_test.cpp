@@ -16,13 +16,18 @@ constexpr const char* kInfo = "Info.php";
 
 /// Writes down all that the reply makes the game do.
 struct Game : ServerInfoListener, NoticeWindows {
-    void setAds(const AdSettings& ads) override { did.push_back(fmt::format("ads {} {}", ads.dougaZEB, ads.dougaOrla)); }
+    void setAds(const AdSettings& ads) override {
+        did.push_back(fmt::format("ads {} {}", ads.dougaZEB, ads.dougaOrla));
+    }
     void setDefaultAds() override { did.push_back("default ads"); }
-    void setNativeAd(int from, int code, float plus) override { did.push_back(fmt::format("native {} {} {}", from, code, plus)); }
+    void setNativeAd(int from, int code, float plus) override {
+        did.push_back(fmt::format("native {} {} {}", from, code, plus));
+    }
     void setNetRebyuOuenOkNum(int launches) override { did.push_back(fmt::format("review {}", launches)); }
     void setErrorBugHoukokuServer(int value) override { did.push_back(fmt::format("report {}", value)); }
     void onMessegeWindow(const Message& m) override {
-        did.push_back(fmt::format("message {} {} {} {} {} <{}>", m.id, m.hyouziTimes, m.text, m.yesStr, m.noStr, m.url));
+        did.push_back(
+            fmt::format("message {} {} {} {} {} <{}>", m.id, m.hyouziTimes, m.text, m.yesStr, m.noStr, m.url));
     }
 
     bool hasTitlePopWindow() const override { return onTitle; }
@@ -82,7 +87,8 @@ TEST_F(ServerInfo, TheLocalServerSwitchesOnAdsAndReviewsAndBringsTheTime) {
     info->Send();
     wait(30);
     ASSERT_EQ(calls(".php").size(), 1u);
-    EXPECT_THAT(calls(kInfo)[0].body, testing::MatchesRegex("s_key=\\w+&s_lan=-?[0-9]&s_id=[0-9]{15}&s_os=2&s_var=209&s_api=-1"));
+    EXPECT_THAT(calls(kInfo)[0].body,
+                testing::MatchesRegex("s_key=\\w+&s_lan=-?[0-9]&s_id=[0-9]{15}&s_os=2&s_var=209&s_api=-1"));
 }
 
 TEST_F(ServerInfo, IsAppliedUpToTheFirstMalformedValueAndNotAskedForAgain) {
@@ -150,7 +156,9 @@ TEST_F(ServerInfo, AFutureUpdateIsKeptAndComesDueWithoutANetwork) {
 }
 
 TEST_F(ServerInfo, ANewAppIsOfferedSoManyTimesOrUntilOpened) {
-    const auto offered = [&](const std::string& url) { return launchWith("newApp=2&newAppURL=" + url).back() == "title offer"; };
+    const auto offered = [&](const std::string& url) {
+        return launchWith("newApp=2&newAppURL=" + url).back() == "title offer";
+    };
     EXPECT_TRUE(offered("https%3A%2F%2Fa.example.org"));
     EXPECT_TRUE(offered("https://a.example.org"));
     EXPECT_FALSE(offered("https://a.example.org"));

@@ -95,7 +95,8 @@ TEST_F(Requests, AreSharedByThoseWhoAskMeanwhile) {
     ResultFuncWWW request(front.url() + "/shared", 0);
     request.POST({this, &Requests::keep}, false);
     request.POST({this, &Requests::keep}, true);
-    request.POST(+[](const Fields* reply) { EXPECT_TRUE(reply); }, true);
+    request.POST(
+        +[](const Fields* reply) { EXPECT_TRUE(reply); }, true);
     wait(2);
     EXPECT_THAT(calls("/shared"), madeAt({0.5}));
     EXPECT_EQ(replies.size(), 1u);

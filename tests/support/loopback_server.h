@@ -14,7 +14,8 @@ class LoopbackServer {
 public:
     using Handler = std::function<void(const httplib::Request&, httplib::Response&)>;
 
-    explicit LoopbackServer(Handler handler, std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
+    explicit LoopbackServer(Handler handler,
+                            std::unique_ptr<httplib::Server> server = std::make_unique<httplib::Server>())
         : handler_(std::move(handler)), server_(std::move(server)) {
         const auto serve = [this](const httplib::Request& request, httplib::Response& response) {
             std::unique_lock lock(mutex_);

@@ -21,7 +21,8 @@ std::unique_ptr<httplib::Server> selfSignedServer() {
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -60);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1,
+                               0);
     X509_set_issuer_name(certificate.get(), name);
     X509_set_pubkey(certificate.get(), key.get());
     X509_sign(certificate.get(), key.get(), EVP_sha256());
@@ -110,7 +111,8 @@ TEST_F(Http, RejectsAnUntrustedCertificate) {
 }
 
 TEST_F(Http, SpeaksOnlyHttpsBeyondLoopback) {
-    for (const char* url : {"http://example.invalid/", "file:///etc/passwd", "file://localhost/etc/passwd", "ftp://127.0.0.1/"}) {
+    for (const char* url :
+         {"http://example.invalid/", "file:///etc/passwd", "file://localhost/etc/passwd", "ftp://127.0.0.1/"}) {
         EXPECT_EQ(fetch(url).error, "Unsupported protocol") << url;
     }
 }

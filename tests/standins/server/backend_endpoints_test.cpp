@@ -47,7 +47,8 @@ TEST_F(LocalBackend, KeepsAccountsApartAndThroughARestart) {
     const Backend::Account again = login("first-secret");
     EXPECT_EQ(again.accountId, created.accountId);
     EXPECT_EQ(again.displayName, "No Name");
-    EXPECT_EQ(ask<Fields>(&Backend::readUserData), (Fields{{"BestFloor", "2"}, {"Sys", "'); DROP TABLE user_data;--"}}));
+    EXPECT_EQ(ask<Fields>(&Backend::readUserData),
+              (Fields{{"BestFloor", "2"}, {"Sys", "'); DROP TABLE user_data;--"}}));
 
     server.reset();
     EXPECT_EQ(platform::readWholeFile(folder.path() / "server.sqlite")->find("first-secret"), std::string::npos);
@@ -74,7 +75,8 @@ TEST_F(LocalBackend, RanksPlayersByAStatistic) {
         ask<bool>(&Backend::writeStatistics, Backend::Statistics{{"floor", floor}, {"other", -floor}});
     }
     const auto entry = [&](int position, int floor) { return FieldsAre(accounts[floor], "", position, floor); };
-    EXPECT_THAT(ask<Backend::Leaderboard>(&Backend::readLeaderboard, "floor", 0, 2), ElementsAre(entry(0, 50), entry(1, 40)));
+    EXPECT_THAT(ask<Backend::Leaderboard>(&Backend::readLeaderboard, "floor", 0, 2),
+                ElementsAre(entry(0, 50), entry(1, 40)));
     EXPECT_THAT(ask<Backend::Leaderboard>(&Backend::readLeaderboardAroundPlayer, "floor", 3),
                 ElementsAre(entry(2, 30), entry(3, 20), entry(4, 10)));
 }

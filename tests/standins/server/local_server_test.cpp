@@ -19,7 +19,8 @@ TEST_F(LocalServer, TellsTheTrueTimeFirstWhateverTheDeviceClockSays) {
     clock.advance(100.9);
     clock.addSkew(86'400);
     EXPECT_EQ(post("//app_game/common/GetTIME.php", "time").body, "time=1800000100");
-    EXPECT_THAT(post("/app_game/quenvale/var181/GetTimeAndVar.php", "time_and_version").body, StartsWith("time=1800000100&"));
+    EXPECT_THAT(post("/app_game/quenvale/var181/GetTimeAndVar.php", "time_and_version").body,
+                StartsWith("time=1800000100&"));
 }
 
 TEST_F(LocalServer, KeepsEachPlayersNumbersThroughARestart) {

@@ -19,7 +19,8 @@ struct ServerFixture : testing::Test, OnlineWorld {
         std::string body;
     };
 
-    Answer send(const std::string& path, const std::string& body, const char* type = "application/x-www-form-urlencoded") {
+    Answer send(const std::string& path, const std::string& body,
+                const char* type = "application/x-www-form-urlencoded") {
         const httplib::Result result = httplib::Client(server->baseUrl()).Post(path, body, type);
         return result ? Answer{result->status, result->body} : Answer{0, {}};
     }
