@@ -31,4 +31,14 @@ foreach(journey ${journeys})
     set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 600)
 endforeach()
 
+# The real window, on a virtual display. It leaves its pictures in window/.
+add_program(window_tests FOLDERS tests/window USES platform GTest::gtest_main)
+target_include_directories(window_tests PRIVATE tests)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/window)
+add_test(NAME RealWindow WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/window
+    COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 800x1200x24 -fbdir ." $<TARGET_FILE:window_tests>)
+# The display's drivers never free what they keep, which a sanitized build would report.
+set_tests_properties(RealWindow PROPERTIES TIMEOUT 300
+    ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
+
 add_program(quenvale-bench FOLDERS bench USES playtest benchmark::benchmark_main)
