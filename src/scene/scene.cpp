@@ -27,6 +27,8 @@ constexpr std::array kBuilders{
 
     buildHub, buildProgression,
 
+    buildEffects,
+
     // The HUD and the lists.
 
     // Windows.

@@ -92,7 +92,6 @@ void addTransitionWall(Stage& stage) {
     fit.targetCamrraScript = &stage.get<CamrraScriptExt>();
     fit.xmin = fit.xmax = fit.ymin = fit.ymax = fit.aspectFix = true;
     fit.plusHScale = 0.2f;
-    wall.node().setActive(false);  // TODO: remove once FisrtStartSceenCamera fades the wall away.
 }
 
 /// Starts when the title enables it.

@@ -33,6 +33,10 @@ const ToneLooks& looksOf(Tone tone) {
     return kTones[static_cast<std::size_t>(tone)];
 }
 
+ButtonW& addBareButton(Node& parent, std::string name, const Place& place, Tone tone) {
+    return addButton<ButtonW>(parent, std::move(name), place, fmt::format("ui/button/{}", looksOf(tone).name));
+}
+
 /// A button's face, which stands above its shadow.
 const Place kButtonFace = Place::fill({.left = 12, .top = 4, .right = 12, .bottom = 10});
 
@@ -47,6 +51,16 @@ class PopIn final : public Component {
 
 }  // namespace
 
+std::vector<const Sprite*> numberedSprites(std::string_view prefix, int first) {
+    std::vector sprites{&sprite(fmt::format("{}{}", prefix, first))};
+    while (const Sprite* next = findSprite(fmt::format("{}{}", prefix, ++first))) sprites.push_back(next);
+    return sprites;
+}
+
+void springsIn(Node& node) {
+    node.add<PopIn>();
+}
+
 Label& localised(Label& label, std::string key, int sheet) {
     label.node().add<FirstL_Rtx>().textsRtx.push_back({std::move(key), &label, sheet});
     return label;
@@ -54,10 +68,6 @@ Label& localised(Label& label, std::string key, int sheet) {
 
 Style buttonStyle(Tone tone) {
     return looksOf(tone).light ? text::kStrong.tinted(color::kPlum) : text::kStrong;
-}
-
-ButtonW& addBareButton(Node& parent, std::string name, const Place& place, Tone tone) {
-    return addButton<ButtonW>(parent, std::move(name), place, fmt::format("ui/button/{}", looksOf(tone).name));
 }
 
 ButtonW& addTextButton(Node& parent, std::string name, const Place& place, Tone tone) {
@@ -85,7 +95,7 @@ Window addWindow(Node& parent, std::string name, Vec2 size, Vec2 offset, std::st
     root.setActive(false);
 
     Node& spring = addRect(root, "spring");
-    spring.add<PopIn>();
+    springsIn(spring);
     Node& panel = addPanel(spring, "panel", Place::center(size, offset), sprite(frame)).node();
     Node& body = addRect(panel, "body", Place::fill(Window::kPadding));
 

@@ -10,6 +10,9 @@ class SpriteCameraXYSet;
 /// The sprite that covers the whole view while the title gives way to play, and during a reset.
 class ScreenTranslationOverRideWall : public platform::Component {
 public:
+    /// A fade may switch the wall off at this alpha.
+    static constexpr float kNearlyClear = 0.05f;
+
     // Set by the scene.
     platform::SpriteRenderer* sr = nullptr;
     SpriteCameraXYSet* scxy = nullptr;

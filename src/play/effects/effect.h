@@ -8,7 +8,6 @@
 
 class BigDoubleVKR;
 class DamegeText;
-class GameCamera;
 class GetCoin;
 class GetItem;
 class Syoukan;
@@ -39,7 +38,6 @@ public:
     Wapu* eneWapuC = nullptr;
     Wapu* eneWapu2C = nullptr;
     Wapu* allAttackC = nullptr;
-    GameCamera* gameCamera = nullptr;
 
     /// On the title, before any effect: prepares the fonts and the parent of the pooled objects.
     void firstInit2();

@@ -31,7 +31,7 @@ public:
 
 private:
     void stepQuest(float seconds);
-    /// Returns the wall's new alpha.
+    /// Returns the wall's new alpha, and ends the animation when hardly any is left.
     float thinWall(float amount);
     void finish();
 

@@ -2,6 +2,7 @@
 
 #include "platform/scene/component.h"
 
+class CamrraScriptExt;
 class MainGame;
 
 namespace platform {
@@ -13,6 +14,7 @@ class MahounoRanmp : public platform::Component {
 public:
     // Set by the scene.
     MainGame* mainC = nullptr;
+    CamrraScriptExt* view = nullptr;
     platform::SpriteRenderer* mahouRanpuSR = nullptr;
 
     /// Draws how many chests a lamp whose effect is `percent` gives for a run of at least 100 floors.

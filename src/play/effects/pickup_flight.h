@@ -4,6 +4,10 @@
 
 #include "platform/math.h"
 
+namespace platform {
+class Camera;
+}
+
 /// The path of a coin or an item: it pops up in the world, then flies off to the top left of the view.
 struct PickupFlight {
     static constexpr float kPopSeconds = 0.7f;
@@ -14,6 +18,9 @@ struct PickupFlight {
     float time_ = 0;            ///< Negative to be late.
     /// Where the pop ended, from the middle of the view's lower edge.
     std::optional<platform::Vec2> tempPos2 = std::nullopt;
+
+    /// Where pickups fly to, from the middle of the view's lower edge: the left edge, a little above the view.
+    [[nodiscard]] static platform::Vec2 target(const platform::Camera& camera);
 
     /// The place that follows `position` after `seconds`, or none on arrival. `base` is the middle of the view's lower
     /// edge, and the target `lt` counts from there.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 /// A floor to reach in a quest, and what that pays.
 struct QuestGoal {
@@ -12,8 +12,10 @@ struct QuestGoal {
     bool operator==(const QuestGoal&) const = default;
 };
 
+inline constexpr int kQuestGoalCount = 50;
+
 /// By rising floor.
-using QuestGoals = std::vector<QuestGoal>;
+using QuestGoals = std::array<QuestGoal, kQuestGoalCount>;
 
 /// What some goals pay together.
 struct QuestRewards {

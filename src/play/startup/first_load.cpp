@@ -2,16 +2,20 @@
 
 #include <utility>
 
-#include "foundation/audio/audio_mana.h"
+#include "foundation/screen/screen_translation_over_ride_wall.h"
 #include "foundation/text/l.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
+#include "platform/time/tween.h"
+#include "platform/ui/canvas.h"
 #include "platform/ui/pointer.h"
+#include "play/effects/effect.h"
 #include "play/hub/main_game.h"
 #include "play/startup/init_inst_mana.h"
 #include "progression/stats/parame_mane.h"
 #include "screens/framework/android_escape_func.h"
+#include "screens/title/fisrt_start_sceen_camera.h"
 #include "screens/title/title_mana.h"
 #include "serverlink/backend/backend_game_mana.h"
 #include "serverlink/info/sarber_info.h"
@@ -28,6 +32,8 @@ constexpr auto kTitleBeingTapped = TitleMana::TitleType::タイトル画面終�
 constexpr float kInitPause = 0.25f;
 constexpr float kSettlingTime = 1.5f;
 constexpr float kTransitionTime = 0.25f;
+constexpr float kMusicFadeTime = 0.2f;
+constexpr float kCanvasFadeTime = 0.15f;
 
 }  // namespace
 
@@ -76,13 +82,13 @@ void FirstLoad::firstInit() const {
 
 void FirstLoad::secondInit() {
     // TODO: mainC->enemyFloorMana->firstInit2() (EnemyFloorManager).
-    // TODO: mainC->effectC->firstInit2() (Effect).
+    mainC->effectC->firstInit2();
     firstInit2Init = true;
 }
 
 bool FirstLoad::isTapBlocked() const {
     // TODO: true while cloudSaveLoadMana->isGetTimeLoading (CloudSaveLoadMana).
-    // TODO: true while FisrtStartSceenCamera's black wall or pop-up is active.
+    if (fisrtStartSceenCamera->isCovered()) return true;
     const TitleMana::TitleType state = TitleMana::GetTitleType();
     return !saveDataVIroMana->itemHikitugiInit || (state != kTitleTappable && state != kTitleBeingTapped);
 }
@@ -114,8 +120,14 @@ void FirstLoad::fadeOut() {
     enter(Mode::FadingOut);
     mouseDownnum = Tap::Idle;
     TitleMana::SetTitleType(kTitleBusy);
-    // TODO: fade FisrtStartSceenCamera's opAS (0.2 s) and loadCanvasGroup (0.15 s) out, and start its wall's
-    // transition.
+
+    const FisrtStartSceenCamera& art = *fisrtStartSceenCamera;
+    platform::AudioSource& tune = *art.opAS;
+    platform::tweenValue(
+        tune, [&tune] { return tune.volume(); }, [&tune](float v) { tune.setVolume(v); }, 0.0f, kMusicFadeTime)
+        .play();
+    platform::tweenAlpha(*art.loadCanvasGroup, 0, kCanvasFadeTime).play();
+    art.screenOverRideWall->StartTitleScene_GameScene(kTransitionTime);
     after(
         kTransitionTime, [this] { startGame(); }, platform::TimeBase::Real);
 }
@@ -128,8 +140,7 @@ void FirstLoad::startGame() {
     enter(Mode::Started);
 
     // TODO: mainC->gameCameraC->setEnabled(true) (GameCamera).
-    // TODO: reach the two music sources through FisrtStartSceenCamera's bgm1 and bgm2.
-    AudioMana::inst->bgm1->setEnabled(true);
-    AudioMana::inst->bgm2->setEnabled(true);
+    fisrtStartSceenCamera->bgm1->setEnabled(true);
+    fisrtStartSceenCamera->bgm2->setEnabled(true);
     BackendGameMana::IfLogin();
 }

@@ -2,6 +2,9 @@
 
 #include "platform/scene/component.h"
 
+class CloudSaveLoadMana;
+class FisrtStartSceenCamera;
+
 /// Holds the state that decides which input the title accepts, and serves its two buttons.
 class TitleMana : public platform::Component {
 public:
@@ -14,10 +17,16 @@ public:
         その他,                            ///< Anything else.
     };
 
+    // Set by the scene.
+    FisrtStartSceenCamera* fisrtStartSceenCamera = nullptr;
+    CloudSaveLoadMana* _CloudSaveLoadMana = nullptr;
+
     static void SetTitleType(TitleType t) { currentType = t; }
     [[nodiscard]] static TitleType GetTitleType() { return currentType; }
 
-    // TODO: BUTTON_backup and BUTTON_LangeChange (TitleMana), with the title's art.
+    // Both act only while the screen can be tapped.
+    void BUTTON_backup();
+    void BUTTON_LangeChange();
 
 private:
     static inline TitleType currentType = TitleType::操作不可_読込中_初期化など;

@@ -2,7 +2,6 @@
 
 #include "platform/scene/component.h"
 
-class EnemyFloorManager;
 class GameCamera;
 
 namespace platform {
@@ -15,7 +14,6 @@ class TopFloorLogo : public platform::Component {
 public:
     // Set by the scene.
     GameCamera* gameCamera = nullptr;
-    EnemyFloorManager* enemyFloorMana = nullptr;
     platform::SpriteRenderer* sr = nullptr;
     const platform::Sprite* engSP = nullptr;  ///< For every language but Japanese.
 

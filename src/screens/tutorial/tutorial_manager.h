@@ -14,7 +14,7 @@ class Label;
 class TutorialManager : public platform::Component {
 public:
     // Set by the scene.
-    platform::Node* objRT = nullptr;  ///< The bubble.
+    platform::Node* objRT = nullptr;  ///< The bubble, inactive while there is no hint.
     platform::Label* objText = nullptr;
     MainGame* mainC = nullptr;
 
