@@ -31,6 +31,10 @@ struct SkillParame {
     SkillParame& setPrame(int contentID, int lv, float i1, float i2, const BigDoubleVKR& coin, int zyoukeni1,
                           int maxlv);
 
+    /// Not revealed to the player yet.
+    [[nodiscard]] bool isHidden() const { return setumei.empty(); }
+    [[nodiscard]] bool isAtMax() const { return maxlv > 0 && lv >= maxlv - 1; }
+
     int contentID = 0;
     int lv = 0;
     int maxlv = 0;  ///< One above the last level on sale; 0 for none.

@@ -27,10 +27,13 @@ protected:
     /// The rows that stand for a content; none while the list is hidden.
     [[nodiscard]] std::vector<int> shownRows() const;
     [[nodiscard]] int indexOf(int listID) const;
-    /// Has a row swell for a moment after a purchase.
-    void pop(int listID) const;
 
-    static constexpr float kPopScale = 1.035f;
+    // A row swells for a moment after a purchase.
+    void pop(int listID) const;
+    void popAndHold(int listID) const;
 
     std::vector<UIScrollContent*> contentList;
+
+private:
+    [[nodiscard]] platform::Node& swell(int listID) const;
 };

@@ -30,10 +30,10 @@ public:
     void SetButtonPos(int k) const;
 
     void showHero(const dataMyPrame& stats) const;
-    void showUpgrade(const SkillParame& current, bool conditionMet) const;
+    void showUpgrade(const SkillParame& current) const;
     void showUpgradePreview(const SkillParame& next) const;
+    void showCondition(const SkillParame& current, bool met) const;
 
 private:
     void paint(int backColor) const;
-    void showDescription(const SkillParame& upgrade, bool preview) const;
 };

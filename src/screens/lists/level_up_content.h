@@ -58,5 +58,5 @@ protected:
         float y;
     };
 
-    void layOutButtons(ButtonShape main, bool withBulk) const;
+    void shapeMainButton(ButtonShape shape) const;
 };

@@ -38,7 +38,7 @@ protected:
     virtual void lvUpButtonUpd2(int listID) = 0;
     /// The main button has been clicked while it is enabled.
     virtual void lvup(int listID) { buyByMultiplier(listID); }
-    /// Buys up to `times` levels of the row's unit; false when not even one was affordable.
+    /// Buys up to `times` levels of the row's unit and redraws the list; false when not even one was affordable.
     virtual bool lvupXX(int listID, int times) = 0;
 
 private:

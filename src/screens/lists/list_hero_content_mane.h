@@ -48,6 +48,7 @@ private:
     bool lvupXX(int listID, int times) override;
 
     [[nodiscard]] int contentOf(int listID) const { return contentZyunban.at(indexOf(listID)); }
+    void offerUpgrade(int listID, const SkillParame& upgrade, bool affordable) const;
     void buyUpgrade(int listID);
     void startReset() const;
 };

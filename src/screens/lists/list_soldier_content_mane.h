@@ -22,6 +22,9 @@ public:
     void myTimeUpdate(std::span<const float> myTime, std::span<const float> myTimeMax) const;
 
 private:
+    /// Items can grant kinds while the list is closed.
+    void onEnable() override { seigen(); }
+
     [[nodiscard]] SoldierListContent& part(int listID) const override;
     [[nodiscard]] int levelOf(int listID) const override;
     [[nodiscard]] BulkSteps bulkStepsAt(int level) const override { return BulkSteps::ofSoldier(level); }
