@@ -1,0 +1,240 @@
+#include "screens/main_windows/window_ui_mana.h"
+
+#include <utility>
+
+#include "foundation/audio/audio_mana.h"
+#include "foundation/text/l.h"
+#include "platform/host/device.h"
+#include "platform/log.h"
+#include "platform/net/url.h"
+#include "platform/scene/node.h"
+#include "play/economy/main_parame_mana.h"
+#include "play/hub/main_game.h"
+#include "play/quests/kuesuto_mana.h"
+#include "progression/items/item_func_extends.h"
+#include "save/records/data_v_iro81_wrapper.h"
+#include "save/vault/vault_load.h"
+#include "screens/hud/left_top_button_ui_mana.h"
+#include "screens/hud/main_game_ui.h"
+#include "screens/messages/ico_gra_mana.h"
+#include "screens/messages/massage_window.h"
+#include "screens/messages/overload_window_mana.h"
+#include "serverlink/info/app_upd_app_new_mess.h"
+#include "serverlink/time/get_time.h"
+
+using platform::Device;
+
+namespace {
+
+constexpr float kWallCheckPeriod = 1.5f;
+
+constexpr int kResetsBeforeReview = 3;
+
+constexpr std::string_view kNoticeCountsKey = "neMeTimesL";
+// The codes that the server may send in place of a button's label.
+constexpr std::string_view kYesCode = "0";
+constexpr std::string_view kNoButtonCode = "0";
+constexpr std::string_view kCloseCode = "1";
+
+/// Once early in a launch, and rarely after that.
+bool isReviewTurn(int windowsClosed, int itemKinds) {
+    const int firstTurn = static_cast<int>(static_cast<float>(itemKinds) * 0.0015f) + 9;
+    return windowsClosed == firstTurn || windowsClosed % 23 == 0;
+}
+
+std::string noticeLabel(std::string_view labelOrCode) {
+    if (labelOrCode == kYesCode) return L::g("はい");
+    if (labelOrCode == kCloseCode) return L::g("閉じる");
+    return std::string(labelOrCode);
+}
+
+}  // namespace
+
+void WindowUIMana::gameStart() {
+    // TODO: optionMana->GameStart() (OptionMana).
+    AppUpd_AppNew_Mess::inst->CheckApdUPD_GameStart_FirstServer();
+}
+
+void WindowUIMana::onFrame() {
+    wallBackCheckTime += platform::Clock::frameTime();
+    if (wallBackCheckTime >= kWallCheckPeriod) {
+        wallBackCheckTime = 0;
+        repairWall();
+    }
+    if (!std::exchange(firstRunCheckMovieReward, true)) {
+        // TODO: RewardCompletedSuccess(false), which pays for a video that the last run did not see to its end.
+    }
+}
+
+void WindowUIMana::wallBackObjOn() {
+    wallBackObj->setActive(true);
+    ++wallBackObjClosePoint;
+}
+
+void WindowUIMana::wallBackObjClosePointRemove() {
+    if (--wallBackObjClosePoint <= 0) hideWall();
+}
+
+void WindowUIMana::repairWall() {
+    // TODO: also while autoHuinOpWindowC or goldTakarabakoWindow is active (AutoHuinOpWindow, GoldItemGetWindow).
+    const bool inUse = massageWindowC->node().active();
+    if (!inUse) hideWall();
+}
+
+void WindowUIMana::hideWall() {
+    wallBackObjClosePoint = 0;
+    wallBackObj->setActive(false);
+}
+
+void WindowUIMana::closeListAndQuest() const {
+    MainGameUI::CloseBotMainListWindow();
+    mainC->kuestMana->ForceCloseKuestWindow();
+}
+
+void WindowUIMana::onTakarabakoWindow(const ItemParame& /*item*/, const platform::Sprite* /*ico*/) {
+    // TODO: takarabakoWindow->onTakarabakoWindow(item, ico, [this] { WithTakarabakoWindowClose(); }) (ItemGetWindow).
+}
+
+void WindowUIMana::WithTakarabakoWindowClose() {
+    if (isReviewTurn(++konoKidouDenoTakarabakoGetCloseTimes, ItemFuncExtends::getItemIDTypeSum()) &&
+        DataVIro81Wrapper::resetTimes() >= kResetsBeforeReview) {
+        // TODO: only when isReviewOpen_ItemGetWindowClose is set (ItemGetWindow).
+        // TODO: _VKRSnsMana->rebyuOuenOpen() (VKRSnsMana).
+    }
+}
+
+void WindowUIMana::onGoldTakarabakoWindow(int /*floor*/, int /*boxLV*/) {
+    closeListAndQuest();
+    wallBackObjOn();
+    // TODO: goldTakarabakoWindow->setStart(floor, boxLV) (GoldItemGetWindow).
+}
+
+void WindowUIMana::goldTakarabakoWindowClose(int boxLV) {
+    AudioMana::ok();
+    LeftTopButtonUIMana& buttons = *mainC->mainGameUIC->leftTopButtonUIMana;
+    if (boxLV == 2) {
+        buttons.BoxGlodLV2Close_FromWindowUIMana();
+        buttons.BoxGoldLV2_ONOFFCheck();
+    } else if (boxLV == 1) {
+        buttons.BoxGoldLV1_ONOFFCheck();
+    }
+    wallBackObjClosePointRemove();
+}
+
+void WindowUIMana::houtiCoinKakutokuWindow(const BigDoubleVKR& getCoin, std::string_view errorStr) {
+    if (mainC->mainParaMana->isBattleCounting()) return;
+    houtiCoinWindowKyouseiClose();
+    getHoutiCoinOnWindowClose = getCoin;
+    closeListAndQuest();
+
+    const std::string text = L::fill(L::g("[0]コインを獲得しました！"), L::Tani(getCoin)).append(errorStr);
+    CommonPopWindow& window = OverloadWindowMana::inst->ComMesageButton1(
+        L::g("コイン獲得！"), text, L::gRtx(errorStr.empty() ? "獲得" : "閉じる"), [this] { houtiCoinWindowClose(); });
+    window.SetWH(540, errorStr.empty() ? 320 : 360);
+    window.SetTextSize(26);
+    window.SetIco(56, 56, IcoGraMana::inst->icoHoutiCoinWindow);
+
+    houtiCoinGetWindow = &window;
+    houtiCoinGetWindowID = window.randID;
+}
+
+void WindowUIMana::houtiCoinWindowClose() {
+    houtiCoinGetWindow = nullptr;
+    const BigDoubleVKR coins = std::exchange(getHoutiCoinOnWindowClose, {});
+    if (coins > 0) mainC->mainParaMana->addCoinP(coins);
+}
+
+void WindowUIMana::houtiCoinWindowKyouseiClose() {
+    getHoutiCoinOnWindowClose = {};
+    CommonPopWindow* window = std::exchange(houtiCoinGetWindow, nullptr);
+    if (window && window->randID == houtiCoinGetWindowID && window->node().active()) window->ForceClose();
+}
+
+void WindowUIMana::roguinBounasuKakutokuWindowStart(int /*day*/, bool /*uketorizumi*/, bool /*noNet*/) {
+    // TODO: open the no-network, the received, the plus or the ordinary window (LoginBonusMana).
+    MainGameUI::CloseBotMainListWindow();
+}
+
+void WindowUIMana::roguinBounasuKakutokuWindowClose() {
+    // TODO: PimInitMana::NativeADAction with OtherAdStartOn.
+}
+
+bool WindowUIMana::notNetWarning(bool offNet, bool syousaiNet) {
+    if (syousaiNet) platform::Log::line("notNetWarning_syousaiを使え");
+    const bool offline = offNet || !Device::networkReachable;
+    if (offline) OpenNotNetWarningWindow();
+    return offline;
+}
+
+void WindowUIMana::OpenNotNetWarningWindow() {
+    OverloadWindowMana::inst
+        ->ComMesageButton1(L::g("エラー"), L::g("インターネットに接続して") + "\n Error 710", L::gRtx("閉じる"))
+        .SetWH(600, 380);
+}
+
+void WindowUIMana::notNetWarning_syousai(std::function<void(int)> b) {
+    if (Device::networkReachable) return b(1);
+    tbFunc = std::move(b);
+    GetTIME::inst->StartFunc({this, &WindowUIMana::notNetWarning_syousai_OnNetTime});
+}
+
+void WindowUIMana::notNetWarning_syousai_OnNetTime(int mode, double /*time*/) {
+    const bool reachable = mode != GetTIME::kFailed;
+    if (!reachable) OpenNotNetWarningWindow();
+    if (const auto answer = std::exchange(tbFunc, {})) answer(reachable ? 1 : 0);
+}
+
+void WindowUIMana::onMessegeWindow(int id, int hyouziTimes, std::string_view setimeiStr, std::string_view yesStr,
+                                   std::string_view noStr, std::string_view url) {
+    if (!countShowing(id, hyouziTimes)) return;
+
+    messageURL = url;
+    std::function<void()> onYes;
+    if (!url.empty()) onYes = [this] { onMessageURL(); };
+
+    if (noStr == kNoButtonCode) {
+        massageWindowC->setStart(setimeiStr, noticeLabel(yesStr), onYes);
+    } else {
+        massageWindowC->setStart(setimeiStr, noticeLabel(yesStr), noticeLabel(noStr), onYes);
+    }
+    MainGameUI::CloseBotMainListWindow();
+    wallBackObjOn();
+}
+
+void WindowUIMana::onMessegeWindow(std::string_view setimeiStr, std::string_view yesStr) {
+    massageWindowC->setStart(setimeiStr, yesStr, {});
+    MainGameUI::CloseBotMainListWindow();
+}
+
+bool WindowUIMana::countShowing(int id, int hyouziTimes) {
+    if (!neMeTimes) neMeTimes = VaultLoad::LoadDictInt(kNoticeCountsKey);
+    const auto shown = neMeTimes->find(id);
+    if ((shown == neMeTimes->end() ? 0 : shown->second) >= hyouziTimes) return false;
+
+    ++(*neMeTimes)[id];
+    VaultLoad::Save(*neMeTimes, kNoticeCountsKey);
+    return true;
+}
+
+void WindowUIMana::onMessageURL() {
+    messageURL = platform::unescapeUrl(messageURL);
+    Device::openUrl(messageURL);  // It refuses all but web links.
+    massageWindowC->node().setActive(false);
+    wallBackObjClosePointRemove();
+}
+
+void WindowUIMana::messegeWindowClose() {
+    AudioMana::ok();
+    if (massageWindowC->onYesFunc()) wallBackObjClosePointRemove();
+}
+
+void WindowUIMana::messegeWindowNo() {
+    AudioMana::ok();
+    if (massageWindowC->onNoFunc()) wallBackObjClosePointRemove();
+}
+
+void WindowUIMana::onZitouHuinOption() {
+    MainGameUI::CloseBotMainListWindow();
+    wallBackObjOn();
+    // TODO: autoHuinOpWindowC->Open() (AutoHuinOpWindow).
+}
