@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "platform/scene/component.h"
@@ -63,9 +64,10 @@ private:
 
     /// Shows the running quest, new or resumed.
     void LoadReKuesuto();
+    /// A clock that has been turned back takes the start back with it, and so gains no time.
     void checkClock();
     void checkFloor();
-    void showProgress() const;
+    [[nodiscard]] double secondsLeft() const;
     [[nodiscard]] std::span<const QuestGoal> reachedGoals() const;
     [[nodiscard]] QuestRewards getHousyuTimes() const;
 
@@ -83,7 +85,9 @@ private:
     double kuesutoChTime = 0;
     int kuesutoBestFloor = 0;
 
-    QuestGoals goals_{};
+    QuestGoals goals_;
     /// The last goal reached, or -1.
     int getFloorListID = -1;
+    /// The one for which the window was last filled.
+    std::optional<int> tempGetFloorListID;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <vector>
 
 /// A floor to reach in a quest, and what that pays.
 struct QuestGoal {
@@ -12,10 +12,8 @@ struct QuestGoal {
     bool operator==(const QuestGoal&) const = default;
 };
 
-inline constexpr int kQuestGoalCount = 50;
-
 /// By rising floor.
-using QuestGoals = std::array<QuestGoal, kQuestGoalCount>;
+using QuestGoals = std::vector<QuestGoal>;
 
 /// What some goals pay together.
 struct QuestRewards {
