@@ -152,7 +152,7 @@ void KuesutoMana::onFrame() {
 }
 
 float KuesutoMana::itemShare(int itemID) const {
-    return 0.01f * mainC->kakeraParaMana->GetDataFromIID(itemID).getParaP1();
+    return 0.01f * mainC->kakeraParaMana->getPara(itemID);
 }
 
 bool KuesutoMana::drawVeteran() const {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "foundation/device/system_data.h"
-#include "platform/host/device.h"
 #include "platform/scene/node.h"
 #include "platform/text/label.h"
 #include "play/economy/main_parame_mana.h"
@@ -144,5 +143,5 @@ bool MainGameUI::isReviewDue() const {
     const int floor = DataVIro81Wrapper::bestFloor();
     const bool earlyInAChosenRun = resets >= 1 && (resets == 2 || resets % 12 == 0) && floor >= 5 && floor < 12;
     if (earlyInAChosenRun && listCloseTimes % 3 == 0) return true;
-    return !SystemData::isAndroid() && DataVIro81Wrapper::bestFloorSum() >= 150 && listCloseTimes % 5 == 0;
+    return SystemData::GetOSInt() != SystemData::kAndroid && DataVIro81Wrapper::bestFloorSum() >= 150 && listCloseTimes % 5 == 0;
 }
