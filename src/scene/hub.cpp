@@ -22,8 +22,6 @@ void buildHub(Stage& stage) {
     stage.link(hub.effectC);
     // TODO: link hub.topFloorLogo (TopFloorLogo).
 
-    // TODO: link hub.kuestMana and hub.mainGameUIC, and set hub.mainUIRT (MainGameUI).
-
     // TODO: link hub.kumoTakarabakoC (KumoTakarabako).
 
     auto& driver = stage.add<UpdateMana>(node);
@@ -31,9 +29,9 @@ void buildHub(Stage& stage) {
     // TODO: link driver.floorMana, driver.enemyFloorMana and driver.myMana.
 
     stage.add<ThreedSyori>(node).mainC = &hub;
-    // TODO: set MainTuchCheck's optionWindow, uiWallBackObj and kuestMana, each in its own window's file.
+    // TODO: set MainTuchCheck's optionWindow and uiWallBackObj, each in its own window's file.
     stage.add<MainTuchCheck>(node);
-    // TODO: set UITouchCheck's four areas, in the files of the HUD and the lists.
+    // TODO: set UITouchCheck's List, in the file of the lists.
     stage.add<UITouchCheck>(node);
 }
 

@@ -33,10 +33,6 @@ const ToneLooks& looksOf(Tone tone) {
     return kTones[static_cast<std::size_t>(tone)];
 }
 
-ButtonW& addBareButton(Node& parent, std::string name, const Place& place, Tone tone) {
-    return addButton<ButtonW>(parent, std::move(name), place, fmt::format("ui/button/{}", looksOf(tone).name));
-}
-
 /// A button's face, which stands above its shadow.
 const Place kButtonFace = Place::fill({.left = 12, .top = 4, .right = 12, .bottom = 10});
 
@@ -68,6 +64,10 @@ Label& localised(Label& label, std::string key, int sheet) {
 
 Style buttonStyle(Tone tone) {
     return looksOf(tone).light ? text::kStrong.tinted(color::kPlum) : text::kStrong;
+}
+
+ButtonW& addBareButton(Node& parent, std::string name, const Place& place, Tone tone) {
+    return addButton<ButtonW>(parent, std::move(name), place, fmt::format("ui/button/{}", looksOf(tone).name));
 }
 
 ButtonW& addTextButton(Node& parent, std::string name, const Place& place, Tone tone) {

@@ -67,6 +67,8 @@ inline constexpr Style kTitle = kStrong.sized(32).oneLine();
 enum class Tone { Cream, Gold, Blue, Red, Green, Violet, Slate, White };
 
 inline constexpr float kButtonHeight = 76;
+/// From the top of the screen to the bottom of the top bar.
+inline constexpr float kHudBottom = 222;
 
 /// The sprites whose names are `prefix` and a number, from `first` on for as far as they go.
 [[nodiscard]] std::vector<const platform::Sprite*> numberedSprites(std::string_view prefix, int first = 0);
@@ -77,6 +79,8 @@ void springsIn(platform::Node& node);
 /// Has `label` show the text of `key` from when its node starts.
 platform::Label& localised(platform::Label& label, std::string key, int sheet = L::kPlainSheet);
 
+/// A button with nothing on it.
+ButtonW& addBareButton(platform::Node& parent, std::string name, const platform::Place& place, Tone tone);
 /// A button with empty `buttonText` and `buttonRtx` labels.
 ButtonW& addTextButton(platform::Node& parent, std::string name, const platform::Place& place, Tone tone);
 /// A button whose `buttonText` is localised.
