@@ -10,7 +10,6 @@
 #include "screens/hud/top_info_ui_mana.h"
 #include "screens/hud/top_info_ui_text_mana.h"
 #include "screens/hud/top_ui_skill_button_one.h"
-#include "screens/options/option_mana.h"
 #include "screens/widgets/ui_touch_check.h"
 
 namespace scene {
@@ -85,11 +84,11 @@ Label& addNetworkNotice(Node& bar) {
     return addLabel(notice, "text", Place::fill({12, 4, 12, 4}), text::kNote.tinted(color::kCream));
 }
 
-void addOptionsButton(Stage& stage, Node& bar) {
+void addOptionsButton(Node& bar) {
     Node& area = addHitArea(bar, "options", Place::right(72)).node();
     addIcon(area, "icon", Place::center({52, 52}), sprite("ui/menu"));
-    auto& button = area.add<Button>();
-    stage.later([&] { onClick(button, stage.get<OptionMana>(), &OptionMana::BUTTON_OptionOpen); });
+    area.add<Button>();
+    // TODO: its click calls OptionMana::BUTTON_OptionOpen (OptionMana).
 }
 
 TopInfoUIMana& addTopBar(Stage& stage, Node& canvas) {
@@ -101,13 +100,14 @@ TopInfoUIMana& addTopBar(Stage& stage, Node& canvas) {
 
     auto& bar = stage.add<TopInfoUIMana>(node);
     auto& values = stage.add<TopInfoUITextMana>(node);
-    stage.link(bar.mainUIC, bar.topInfoUITextMana, values.mainC, values.enemyFloorMane);
+    stage.link(bar.mainUIC, bar.topInfoUITextMana, values.mainC);
+    // TODO: link values.enemyFloorMane (EnemyFloorManager).
     bar.topJumpDoubleClickLineRTF = &addHitArea(node, "top jump", Place::left(kSkillsLeft)).node();
 
     addCounters(bar, values);
     for (std::size_t id = 0; id < bar.skillButtonOnes.size(); ++id) bar.skillButtonOnes[id] = &addSkillButton(node, id);
     bar.skillButtonInternetCehckRtx = &addNetworkNotice(node);
-    addOptionsButton(stage, node);
+    addOptionsButton(node);
 
     auto& areas = stage.get<UITouchCheck>();
     areas.SKillButtons = top;

@@ -40,7 +40,8 @@ class Column final : public Component {
 };
 
 TakarabakoBounsButton& addColumnButton(Node& column, std::string name, std::string_view icon) {
-    Button& button = addBareButton(column, std::move(name), Place::at(Align::TopLeft, {0, 0}, kButtonSize), Tone::Cream);
+    Button& button =
+        addBareButton(column, std::move(name), Place::at(Align::TopLeft, {0, 0}, kButtonSize), Tone::Cream);
     Node& node = button.node();
     node.setActive(false);
 

@@ -64,7 +64,8 @@ void addProgress(KuestWindow& window, Node& body) {
 void addGoals(KuestWindow& window, Node& body) {
     window.rewardLabelText =
         &addLabel(body, "rewards", Place::top(40, {.left = 8, .top = 270}), kCaption.sized(26).aligned(Align::Left));
-    window.rowParent = &addRect(body, "goals", Place::top(KuestWindow::kRowCount * KuestWindow::kRowPitch, {.top = 314}));
+    window.rowParent =
+        &addRect(body, "goals", Place::top(KuestWindow::kRowCount * KuestWindow::kRowPitch, {.top = 314}));
     window.kuestHousyuBlockP = addRow;
 }
 
@@ -77,7 +78,8 @@ void addTotals(KuestWindow& window, Node& body) {
         return &addLabel(well, std::move(name), Place::left(100, {.left = left + 66}),
                          text::kValue.sized(38).aligned(Align::Left));
     };
-    window.getNum = {addTotal("crystals earned", 262, "icons/crystal"), addTotal("chests earned", 436, "icons/chest_red")};
+    window.getNum = {addTotal("crystals earned", 262, "icons/crystal"),
+                     addTotal("chests earned", 436, "icons/chest_red")};
 }
 
 KuestWindow& addQuestWindow(Node& layer) {

@@ -54,7 +54,8 @@ ButtonW& addTab(Stage& stage, Node& bar, std::string name, WindowType list, std:
 }
 
 Node& addBadge(ButtonW& tab) {
-    Node& badge = addIcon(tab.node(), "badge", Place::at(Align::TopRight, {4, 12}, {36, 36}), sprite("ui/badge")).node();
+    Node& badge =
+        addIcon(tab.node(), "badge", Place::at(Align::TopRight, {4, 12}, {36, 36}), sprite("ui/badge")).node();
     badge.setActive(false);
     return badge;
 }

@@ -11,7 +11,6 @@
 #include "foundation/util/vkr_time.h"
 #include "platform/random.h"
 #include "platform/ui/image.h"
-#include "play/camera/game_camera.h"
 #include "play/economy/main_parame_mana.h"
 #include "play/effects/game_camera_reset_anime.h"
 #include "play/hub/main_game.h"
@@ -116,9 +115,7 @@ void KuesutoMana::ForceCloseKuestWindow() {
 
 void KuesutoMana::BUTTON_Debug_StartKuest() {
     if (!DebugMana::isOn(&DebugMana::isDebugLogALL)) return;
-    GameCamera_ResetAnime& animation = *mainC->gameCameraC->resetAnime;
-    animation.StartResetAnime();
-    animation.StartResetAnime_CheckGirudoBousi();
+    // TODO: mainC->gameCameraC->resetAnime: StartResetAnime(), then StartResetAnime_CheckGirudoBousi() (GameCamera).
 }
 
 void KuesutoMana::onStart() {

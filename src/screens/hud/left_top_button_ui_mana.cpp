@@ -8,13 +8,11 @@
 #include "platform/time/tween.h"
 #include "platform/ui/image.h"
 #include "play/economy/main_parame_mana.h"
-#include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
 #include "progression/items/item_func_extends.h"
 #include "save/records/data_v_iro73.h"
 #include "save/records/data_v_iro81_wrapper.h"
 #include "screens/hud/takarabako_bouns_button.h"
-#include "screens/login_bonus/login_bonus_mana.h"
 #include "screens/main_windows/window_ui_mana.h"
 
 using platform::Image;
@@ -132,7 +130,7 @@ void LeftTopButtonUIMana::BUTTON_BoxGreen() {
     if (!mainC->gameStartOn) return;
     AudioMana::ok();
     hide(*buttonObj_BoxGreen);
-    mainC->mainParaMana->loginBonusMana->LoguinBonusOpenCheckStart();
+    // TODO: mainC->mainParaMana->loginBonusMana->LoguinBonusOpenCheckStart() (LoginBonusMana).
 }
 
 void LeftTopButtonUIMana::HoutiKidouBonus_ON() {
@@ -191,5 +189,6 @@ void LeftTopButtonUIMana::OnAnimeFast(TakarabakoBounsButton& button) {
 }
 
 int LeftTopButtonUIMana::nextGoldChestFloor() const {
-    return mainC->enemyFloorMana->getEnemyDropGoldItemNextFloor(DataVIro81Wrapper::notUserGetGoldItemBestFloor());
+    // TODO: mainC->enemyFloorMana->getEnemyDropGoldItemNextFloor(notUserGetGoldItemBestFloor()) (EnemyFloorManager).
+    return kFirstGoldFloor - 1;
 }

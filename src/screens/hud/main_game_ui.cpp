@@ -6,11 +6,9 @@
 #include "platform/scene/node.h"
 #include "platform/text/label.h"
 #include "play/economy/main_parame_mana.h"
-#include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
 #include "progression/items/kakera_parame_mane.h"
 #include "save/records/data_v_iro81_wrapper.h"
-#include "screens/chests/item_get_window.h"
 #include "screens/hud/left_top_button_ui_mana.h"
 #include "screens/hud/main_bottom_ui_mana.h"
 #include "screens/hud/top_info_ui_text_mana.h"
@@ -70,7 +68,7 @@ void MainGameUI::setBestFloor(int times) {
 void MainGameUI::setCrystalValue(int t) {
     mainC->kakeraParaMana->tCrystal = t;
     bottomMainListWindowMana->shopCrystalBonusUIMana->SetCrystalDisplyChange(t);
-    mainC->enemyFloorMana->updateItem50_whenCrystalCh();
+    // TODO: mainC->enemyFloorMana->updateItem50_whenCrystalCh() (EnemyFloorManager).
 }
 
 void MainGameUI::setKeikoku(std::string_view str) {
@@ -136,12 +134,14 @@ void MainGameUI::floatWarning(float frameTime) {
 }
 
 bool MainGameUI::isReviewDue() const {
-    if (!mainC->windowUIMana->takarabakoWindow->isReviewOpen_OptionCloseOrItemList) return false;
+    // TODO: if (!mainC->windowUIMana->takarabakoWindow->isReviewOpen_OptionCloseOrItemList) return false
+    // (ItemGetWindow).
     if (mainC->_PlayerSkillMana.IsActiveSkill()) return false;
 
     const int resets = DataVIro81Wrapper::resetTimes();
     const int floor = DataVIro81Wrapper::bestFloor();
     const bool earlyInAChosenRun = resets >= 1 && (resets == 2 || resets % 12 == 0) && floor >= 5 && floor < 12;
     if (earlyInAChosenRun && listCloseTimes % 3 == 0) return true;
-    return SystemData::GetOSInt() != SystemData::kAndroid && DataVIro81Wrapper::bestFloorSum() >= 150 && listCloseTimes % 5 == 0;
+    return SystemData::GetOSInt() != SystemData::kAndroid && DataVIro81Wrapper::bestFloorSum() >= 150 &&
+           listCloseTimes % 5 == 0;
 }

@@ -63,5 +63,8 @@ void TopUI_SkillButtonOne::showReady(bool pop) {
     platform::killTweens(button);
     button.setScale(1);
     if (!pop) return;
-    tweenScale(button, 1.1f, 0.15f).thenWait(0.5f).then(tweenScale(button, 1, 0.5f).ease(platform::Ease::OutSine)).play();
+    tweenScale(button, 1.1f, 0.15f)
+        .thenWait(0.5f)
+        .then(tweenScale(button, 1, 0.5f).ease(platform::Ease::OutSine))
+        .play();
 }
