@@ -32,8 +32,11 @@ constexpr std::array kLanguageNames{"English", "简体中文",         "繁體�
                                     "Español", "Bahasa Indonesia", "Français"};
 
 void addPicture(FisrtStartSceenCamera& art) {
-    constexpr int kClouds = 16;
+    constexpr int kClouds = 13;
+    // The clouds gather below the node: from here that is over the horizon, not behind the land.
+    constexpr Vec2 kAloft{0, 300};
     Node& root = art.node();
+    root.setPosition(kAloft);
     art.backSoraSR = &root.addChild("sky").add<SpriteRenderer>(sprite("title/sky"), order::kSky);
 
     for (int layer = 0; Node * &fog : art.fog) {
@@ -41,12 +44,15 @@ void addPicture(FisrtStartSceenCamera& art) {
         fog->add<SpriteRenderer>(sprite(fmt::format("title/fog_{}", layer++ % 2)), order::kSky + 1);
     }
 
+    art.clouds.offKumoTimes = 5;
     art.clouds.kumoSP = numberedSprites("title/cloud_");
     for (int i = 0; i < kClouds; ++i) {
         art.clouds.kumoSR.push_back(&root.addChild("cloud").add<SpriteRenderer>(nullptr, order::kClouds + kClouds - i));
     }
 
-    root.addChild("tower").add<SpriteRenderer>(sprite("title/tower"), order::kFloors);
+    Node& tower = root.addChild("tower");
+    tower.setLocalPosition(-kAloft);
+    tower.add<SpriteRenderer>(sprite("title/tower"), order::kFloors);
 }
 
 void addMusic(Stage& stage, FisrtStartSceenCamera& art) {

@@ -79,7 +79,7 @@ void MahounoRanmp::UPD_FromGameCameraResetAnime() {
 }
 
 float MahounoRanmp::heightAboveHeroTab(float canvasUnits) const {
-    const Vec2 tab = mainC->mainGameUIC->mainBottomUIMana->bottomButton1->node().position();
+    const Vec2 tab = mainC->mainGameUIC->mainBottomUIMana->bottomButton1->node().rect().world().center();
     return view->cameraCmponent->screenToWorld(tab + Vec2{0, canvasUnits * mainC->mainUIRT->scale().x}).y;
 }
 
