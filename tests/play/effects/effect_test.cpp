@@ -113,7 +113,8 @@ TEST_F(Effects, TheBlueCrystalBurstsIntoItsRewardAndLeavesNothing) {
     EXPECT_EQ(shown("effects/item").size(), 2u);
 
     run("wait 0.8");
-    for (const char* name : {"effects/blue_crystal", "effects/crystal", "effects/item"}) EXPECT_EQ(shown(name), Names{});
+    for (const char* name : {"effects/blue_crystal", "effects/crystal", "effects/item"})
+        EXPECT_EQ(shown(name), Names{});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "platform/ui/image.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/ui/image.h"
 #include "play/startup/first_load.h"
 #include "screens/title/fisrt_start_sceen_camera.h"
 #include "screens/title/title_mana.h"
