@@ -82,6 +82,11 @@ private:
         double startTime;
     };
 
+    struct Recoil;
+    static const Recoil kThrownBack;
+    static const Recoil kStruckDown;
+    static const Recoil kOverTheFallen;
+
     /// Its x cannot pass this while it hops.
     static constexpr float kWall = 132;
 
@@ -123,6 +128,7 @@ private:
     void MyDamageOn(const BigDoubleVKR& damage);
     void MyDamageOn_EnemyDead(const BigDoubleVKR& damage, bool boss);
     void takeHit(const BigDoubleVKR& damage, platform::Vec2 numberOffset);
+    void recoil(const Recoil& way);
     void onEnemyWapu();
     void allowNextFloor() const;
 

@@ -126,9 +126,10 @@ private:
     [[nodiscard]] bool admitsHero(int floor) const;
     [[nodiscard]] bool admitsSoldier(int kind, int floor) const;
     [[nodiscard]] int drawHeroKind() const;
-    [[nodiscard]] platform::Vec2 openSummonGate(int floor, float height) const;
-    My* enlist(int kind, platform::Vec2 position, int floor);
-    [[nodiscard]] My* takeFromPool(std::size_t slots);
+    [[nodiscard]] platform::Vec2 openSummonGate(int floor, float y) const;
+    [[nodiscard]] std::size_t firstFreeSlot() const;
+    [[nodiscard]] bool hasRoomFor(int kind) const;
+    My& enlist(int kind, platform::Vec2 position, int floor);
     [[nodiscard]] My& CreateMy();
     void tally(int kind, int change);
 
@@ -138,7 +139,7 @@ private:
     void announceBestFloor();
     void runSoldierTimers(float frameTime);
     void spawnOnTimer(int kind);
-    void spawnTwins(float frameTime);
+    void spawnTwins();
     void summonUnderFinger(float frameTime);
     void sendMiniHeroes(float frameTime);
     void showSoldierCount() const;

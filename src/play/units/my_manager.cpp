@@ -1,0 +1,225 @@
+// The manager's frame, levels, items and skills. It makes units in my_manager_summon.cpp, and saves and restores them
+// in my_manager_snapshot.cpp.
+
+#include "play/units/my_manager.h"
+
+#include <algorithm>
+
+#include "foundation/debug/debug_mana.h"
+#include "platform/random.h"
+#include "play/economy/main_parame_mana.h"
+#include "play/floors/enemy_floor_manager.h"
+#include "play/hub/main_game.h"
+#include "play/quests/kuesuto_mana.h"
+#include "play/units/my.h"
+#include "progression/items/kakera_parame_mane.h"
+#include "progression/stats/parame_mane.h"
+#include "progression/tables/data_my.h"
+#include "save/records/data_v_iro7.h"
+#include "save/records/data_v_iro81_wrapper.h"
+#include "save/vault/vault_load.h"
+#include "screens/hud/top_info_ui_text_mana.h"
+#include "screens/lists/list_soldier_content_mane.h"
+
+namespace {
+
+constexpr std::string_view kSwitchesKey = "mOO";
+
+// In seconds.
+constexpr float kSwitchesSaveDelay = 10;
+constexpr float kFreshTimer = 0.01f;
+
+/// True once, in the frame in which a positive `timer` runs out.
+bool runsOut(float& timer, float frameTime) {
+    if (timer <= 0) return false;
+    timer -= frameTime;
+    return timer <= 0;
+}
+
+}  // namespace
+
+void MyManager::onWake() {
+    mySyuTimesMax = static_cast<int>(mainC->parameMane->dataMy->param.size());
+    timeMy.assign(mySyuTimesMax, kFreshTimer);
+    myTimeMax.assign(mySyuTimesMax, 0);
+    myTimes.assign(mySyuTimesMax, 0);
+    myONOFF = VaultLoad::LoadIntArray(mySyuTimesMax, kSwitchesKey);
+
+    myFloorTiems.assign(kFloorCount, 0);
+    myObjLayer = &node().addChild("myObj");
+    myObjLayerDead = &node().addChild("myDeadObj");
+}
+
+void MyManager::gameStart() {
+    startDelay = kRestoreDelay;
+}
+
+void MyManager::gameReset() {
+    mainC->mainParaMana->appendResetTrace("f");
+    delayMakeHeisi.clear();
+    for (My* unit : poolMyC) {
+        if (!unit->on) continue;
+        unit->on = false;
+        unit->node().setActive(false);
+        unit->node().setParent(*myObjLayerDead);
+    }
+    DataVIro7::inst().m5ob.emplace();
+    mainC->mainParaMana->appendResetTrace("1");
+
+    DataVIro81Wrapper::setBestFloorSum(DataVIro81Wrapper::bestFloorOrBestFloorSum());
+    DataVIro81Wrapper::setBestFloor(1);
+    heroTimes = 0;
+    std::ranges::fill(myTimes, 0);
+    std::ranges::fill(timeMy, kFreshTimer);
+    showSoldierTimers();
+    showSoldierCount();
+    mainC->mainParaMana->appendResetTrace("f");
+}
+
+void MyManager::UPD() {
+    if (mainC->pouse) return;
+    const float frameTime = platform::Clock::frameTime();
+    for (My* unit : poolMyC) {
+        if (unit->on) unit->UPD(frameTime);
+    }
+    if (!mainC->gameStartOn || mainC->kuestMana->kuestuStartMati) return;
+
+    announceBestFloor();
+    if (runsOut(myONOFFSaveTime, frameTime)) myONOFFSave();
+    if (DebugMana::isOn(&DebugMana::isDebugDisabledSyutugen)) return;
+
+    if (startDelay > 0) {
+        if (runsOut(startDelay, frameTime)) restoreSnapshot();
+        return;
+    }
+    runSoldierTimers(frameTime);
+    if (runsOut(delayMakeTimer, frameTime)) spawnTwins();
+    if (skillHeroMutekiOn && mainC->mouseDown) summonUnderFinger(frameTime);
+    if (skillTibiYuusyaiOn) sendMiniHeroes(frameTime);
+}
+
+void MyManager::onPhysicsStep() {
+    if (mainC->pouse) return;
+    for (My* unit : poolMyC) {
+        if (unit->on) unit->FUPD();
+    }
+}
+
+void MyManager::onSuspended() {
+    if (myONOFFSaveTime > 0) myONOFFSave();
+}
+
+void MyManager::ManaCollider2() {
+    std::ranges::fill(myFloorTiems, 0);
+    int bestFloor = DataVIro81Wrapper::bestFloor();
+    for (const My* unit : poolMyC) {
+        if (!unit->on || unit->kaidan || unit->dead) continue;
+        ++myFloorTiems[unit->currentFloorNum];
+        bestFloor = std::max(bestFloor, unit->currentFloorNum + 1);
+    }
+    DataVIro81Wrapper::setBestFloor(bestFloor);
+}
+
+int MyManager::unitsAlive() const {
+    return myObjLayer ? static_cast<int>(myObjLayer->children().size()) : 0;
+}
+
+void MyManager::setParame(std::span<const dataMyPrame> soldiers, int changedKind) {
+    tLvMyParame = soldiers;
+    if (!isAwake()) return;  // The start of play sends every record again.
+
+    const dataMyPrame& level = soldiers[changedKind];
+    myTimeMax[changedKind] = level.addTime;
+    // The first soldier of a kind that was just bought comes soon.
+    if (level.lv == 1) timeMy[changedKind] = level.addTime * 0.82f - platform::Random::range(0.0f, 1.6f);
+}
+
+void MyManager::setHeroOkTimes(int heroes) {
+    heroOkTimes = heroes;
+    ReSetHeriOKTimes();
+}
+
+int MyManager::GetHeroOKTimes() const {
+    return heroOkTimes + item33DouziSyoukan + (skillHeroMutekiOn ? skillHeroMutekiZoukaDouzisyoukansu : 0);
+}
+
+int MyManager::getHeroBsakaMazinNum() const {
+    return mazinKakuritu != 0 ? 2 : berserkerKakuritu != 0 ? 1 : 0;
+}
+
+void MyManager::myOnOffFunc(int kind) {
+    myONOFF.at(kind) = getMyOnOff(kind) ? 1 : 0;
+    myONOFFSaveTime = kSwitchesSaveDelay;
+}
+
+void MyManager::myONOFFSave() {
+    myONOFFSaveTime = VaultLoad::Save(myONOFF, kSwitchesKey) ? 0 : kSwitchesSaveDelay;
+}
+
+void MyManager::updateItem() {
+    const auto value = [this](ItemId::Id item) { return mainC->kakeraParaMana->getPara(item); };
+    const auto share = [&](ItemId::Id item) { return 0.01f * value(item); };
+
+    item6KaitanSpeed = 1 + share(ItemId::ClimbSpeed);
+    item7BaersakaNouryoku = 1 + share(ItemId::BerserkerPower);
+    item33DouziSyoukan = static_cast<int>(value(ItemId::HeroLimit));
+    mazinKakuritu = share(ItemId::DemonChance);
+    item41MazinMukouDame = static_cast<int>(value(ItemId::DemonGuard));
+    item42Wapu = share(ItemId::BossWarp);
+    item43WapuMazin = share(ItemId::DemonWarp);
+    item45MazinSpeed = value(ItemId::DemonSpeed);
+    item51BlackDopeing = share(ItemId::QuickRespawn);
+    item52allAttackMazin = share(ItemId::DemonSweep);
+    item53YuusyanoTe = share(ItemId::HeroHand);
+    item59RYousangataGeiborugu = share(ItemId::TwinSoldier);
+    item60MazinnoKamen = share(ItemId::DemonMask);
+    item61MazinnoTi = share(ItemId::DemonBlood);
+}
+
+void MyManager::skillDopingOn(float spawnFactor, float speedFactor) {
+    skillDoping = true;
+    skillDopingAddTimeBairitu = spawnFactor;
+    skillDopingSpeedBairitu = speedFactor;
+    for (My* unit : poolMyC) {
+        if (unit->on) unit->skillDopingOn(speedFactor);
+    }
+}
+
+void MyManager::skillDopingOff() {
+    skillDoping = false;
+    for (My* unit : poolMyC) {
+        if (unit->on) unit->skillDopingOff();
+    }
+}
+
+void MyManager::skillHeroMutekiOnFunc(int extraHeroes, float interval) {
+    skillHeroMutekiOn = true;
+    skillHeroMutekiZoukaDouzisyoukansu = extraHeroes;
+    skillHeroMutekiItibyouSyoukansu = interval;
+}
+
+void MyManager::skillTibiYuusyaOnFunc(float interval) {
+    skillTibiYuusyaiOn = true;
+    skillTibiYuusyaItibyouSyoukansu = interval;
+    skillTibiYuusyaTime = 0;
+}
+
+void MyManager::announceBestFloor() {
+    const int bestFloor = DataVIro81Wrapper::bestFloor();
+    if (bestFloor == tempBestFloor) return;
+    tempBestFloor = bestFloor;
+    TopInfoUITextMana::inst->SetBestFloor(bestFloor);
+    // TODO: FloorTimeRankMana::UPDBestFloor(bestFloor).
+}
+
+void MyManager::ReSetHeriOKTimes() const {
+    TopInfoUITextMana::inst->SetHeroTimes(heroTimes, GetHeroOKTimes());
+}
+
+void MyManager::showSoldierCount() const {
+    TopInfoUITextMana::inst->SetSoldierTimes(unitsAlive() - heroTimes);
+}
+
+void MyManager::showSoldierTimers() const {
+    listSoldierContentManeC->myTimeUpdate(timeMy, myTimeMax);
+}
