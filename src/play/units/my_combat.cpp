@@ -93,7 +93,7 @@ void My::MyDamageOn_EnemyDead(const BigDoubleVKR& damage, bool boss) {
 }
 
 void My::takeHit(const BigDoubleVKR& damage, Vec2 numberOffset) {
-    if (spriteROn) effectC->OnDamegeText(position_ + numberOffset, damage, 1);
+    if (spriteROn) effectC->OnDamegeText(damage, position_ + numberOffset, Effect::NumberKind::DamageTaken);
 
     if (mutekidame > 0) {
         --mutekidame;

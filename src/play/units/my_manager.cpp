@@ -18,6 +18,7 @@
 #include "save/records/data_v_iro7.h"
 #include "save/records/data_v_iro81_wrapper.h"
 #include "save/vault/vault_load.h"
+#include "screens/hud/main_game_ui.h"
 #include "screens/hud/top_info_ui_text_mana.h"
 #include "screens/lists/list_soldier_content_mane.h"
 
@@ -208,16 +209,16 @@ void MyManager::announceBestFloor() {
     const int bestFloor = DataVIro81Wrapper::bestFloor();
     if (bestFloor == tempBestFloor) return;
     tempBestFloor = bestFloor;
-    TopInfoUITextMana::inst->SetBestFloor(bestFloor);
+    mainC->mainGameUIC->topInfoUITextMana->SetBestFloor(bestFloor);
     // TODO: FloorTimeRankMana::UPDBestFloor(bestFloor).
 }
 
 void MyManager::ReSetHeriOKTimes() const {
-    TopInfoUITextMana::inst->SetHeroTimes(heroTimes, GetHeroOKTimes());
+    mainC->mainGameUIC->topInfoUITextMana->SetHeroTimes(heroTimes, GetHeroOKTimes());
 }
 
 void MyManager::showSoldierCount() const {
-    TopInfoUITextMana::inst->SetSoldierTimes(unitsAlive() - heroTimes);
+    mainC->mainGameUIC->topInfoUITextMana->SetSoldierTimes(unitsAlive() - heroTimes);
 }
 
 void MyManager::showSoldierTimers() const {

@@ -89,6 +89,7 @@ public:
 
     float item6KaitanSpeed = 1;                  ///< Factor on climbing.
     double item7BaersakaNouryoku = 1;            ///< Factor on the strength of berserkers and demons.
+    float mazinKakuritu = 0; ///< Chance that a summon brings a demon.
     int item41MazinMukouDame = 0;                ///< Hits that a demon ignores.
     float item42Wapu = 0;                        ///< Chance of a warp after killing a boss.
     float item43WapuMazin = 0;                   ///< What a demon adds to that.
@@ -155,7 +156,6 @@ private:
     int heroOkTimes = 0;
     int item33DouziSyoukan = 0;  ///< Further heroes allowed.
     float berserkerKakuritu = 0;
-    float mazinKakuritu = 0;
     float item53YuusyanoTe = 0;  ///< Chance that a hero appears next to an enemy.
 
     std::vector<int> myONOFF;              ///< By kind: 1 when switched off.
