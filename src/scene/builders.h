@@ -20,6 +20,7 @@ void buildTitle(Stage& stage);
 // Play.
 void buildHub(Stage& stage);
 void buildProgression(Stage& stage);
+void buildUnits(Stage& stage);
 void buildEffects(Stage& stage);
 
 // The HUD and the lists.

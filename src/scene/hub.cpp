@@ -2,6 +2,8 @@
 #include "play/hub/main_tuch_check.h"
 #include "play/hub/threed_syori.h"
 #include "play/hub/update_mana.h"
+#include "play/units/hero_gra_mane.h"
+#include "play/units/my_manager.h"
 #include "scene/builders.h"
 #include "scene/stage.h"
 #include "screens/widgets/ui_touch_check.h"
@@ -13,7 +15,7 @@ void buildHub(Stage& stage) {
 
     auto& hub = stage.add<MainGame>(node);
     stage.link(hub.parameMane, hub.kakeraParaMana);
-    // TODO: link hub.myMana and hub.heroGraMane (MyManager).
+    stage.link(hub.myMana, hub.heroGraMane);
 
     // TODO: link hub.enemyFloorMana, hub.enemyGraMane and hub.gameCameraC (EnemyFloorManager).
 
@@ -25,8 +27,8 @@ void buildHub(Stage& stage) {
     // TODO: link hub.kumoTakarabakoC (KumoTakarabako).
 
     auto& driver = stage.add<UpdateMana>(node);
-    stage.link(driver.mainGame, driver.backKey);
-    // TODO: link driver.floorMana, driver.enemyFloorMana and driver.myMana.
+    stage.link(driver.mainGame, driver.myMana, driver.backKey);
+    // TODO: link driver.floorMana and driver.enemyFloorMana.
 
     stage.add<ThreedSyori>(node).mainC = &hub;
     // TODO: set MainTuchCheck's optionWindow and uiWallBackObj, each in its own window's file.

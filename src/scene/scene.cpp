@@ -27,6 +27,7 @@ constexpr std::array kBuilders{
 
     buildHub, buildProgression,
 
+    buildUnits,
     buildEffects,
 
     // The HUD and the lists.

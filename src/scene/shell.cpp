@@ -68,7 +68,6 @@ void addSaveDriver(Stage& stage) {
     stage.link(driver.audioMana, driver.parameMana, driver.kakeraParaMana);
     stage.later([&] { driver.firstLoad = &stage.get<FirstLoad>(); });
     // TODO: set driver.kuesutoMana (KuesutoMana).
-    // TODO: set driver.soldierSkillMana (SoldierSkillMana).
     stage.add<Save2Mana>(driver.node());
 }
 

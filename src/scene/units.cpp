@@ -15,6 +15,7 @@
 #include "scene/draw_order.h"
 #include "scene/stage.h"
 #include "screens/lists/list_hero_content_mane.h"
+#include "screens/lists/list_soldier_content_mane.h"
 
 using platform::Node;
 using platform::sprite;

@@ -8,7 +8,7 @@
 #include "foundation/debug/debug_mana.h"
 #include "platform/random.h"
 #include "play/economy/main_parame_mana.h"
-#include "play/floors/enemy_floor_manager.h"
+#include "play/floors/tower.h"
 #include "play/hub/main_game.h"
 #include "play/quests/kuesuto_mana.h"
 #include "play/units/my.h"
