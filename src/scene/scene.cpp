@@ -27,8 +27,7 @@ constexpr std::array kBuilders{
 
     buildHub, buildProgression,
 
-    buildUnits,
-    buildEffects,
+    buildUnits, buildEffects,
 
     // The HUD and the lists.
 

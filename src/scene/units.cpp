@@ -25,7 +25,8 @@ namespace {
 
 HeroGraMane::SpriteSet spriteSet(std::string_view name) {
     HeroGraMane::SpriteSet set{};
-    for (int frame = 0; frame < HeroGraMane::kIcon; ++frame) set[frame] = &sprite(fmt::format("units/{}/{}", name, frame));
+    for (int frame = 0; frame < HeroGraMane::kIcon; ++frame)
+        set[frame] = &sprite(fmt::format("units/{}/{}", name, frame));
     set[HeroGraMane::kIcon] = &sprite(fmt::format("units/{}/icon", name));
     return set;
 }
@@ -59,7 +60,8 @@ void buildUnits(Stage& stage) {
     Node& node = stage.game.addChild("units");
 
     auto& manager = stage.add<MyManager>(node);
-    stage.link(manager.mainC, manager.seC, manager.listSoldierContentManeC);
+    stage.link(manager.mainC, manager.seC);
+    // TODO: link manager.listSoldierContentManeC once buildLists is listed.
     manager.PMyC = buildUnit;
 
     fillUnitArt(stage.add<HeroGraMane>(node));

@@ -89,7 +89,7 @@ public:
 
     float item6KaitanSpeed = 1;                  ///< Factor on climbing.
     double item7BaersakaNouryoku = 1;            ///< Factor on the strength of berserkers and demons.
-    float mazinKakuritu = 0; ///< Chance that a summon brings a demon.
+    float mazinKakuritu = 0;                     ///< Chance that a summon brings a demon.
     int item41MazinMukouDame = 0;                ///< Hits that a demon ignores.
     float item42Wapu = 0;                        ///< Chance of a warp after killing a boss.
     float item43WapuMazin = 0;                   ///< What a demon adds to that.

@@ -8,9 +8,15 @@ void My::step() {}
 void My::FUPD() {}
 void My::skillDopingOn(float) {}
 void My::skillDopingOff() {}
-bool MyManager::admitsHero(int) const { return false; }
-bool MyManager::admitsSoldier(int, int) const { return false; }
-My& MyManager::enlist(int, platform::Vec2, int) { throw std::logic_error("no floors"); }
+bool MyManager::admitsHero(int) const {
+    return false;
+}
+bool MyManager::admitsSoldier(int, int) const {
+    return false;
+}
+My& MyManager::enlist(int, platform::Vec2, int) {
+    throw std::logic_error("no floors");
+}
 void MyManager::runSoldierTimers(float) {}
 void MyManager::spawnTwins() {}
 void MyManager::summonUnderFinger(float) {}
