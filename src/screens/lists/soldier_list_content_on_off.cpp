@@ -44,6 +44,8 @@ void SoldierListContent_OnOff::paint(bool switchedOn) {
     gaugeBack->setColor(colors.gaugeBack);
     onoffIm->setColor(colors.onoff.withAlpha(onoffIm->color().a));
     batuIm->setColor(colors.cross.withAlpha(batuIm->color().a));
+    checkIm->setVisible(switchedOn);
+    batuIm->setVisible(!switchedOn);
     pausedShade->setActive(!switchedOn);
 }
 

@@ -18,6 +18,7 @@ public:
     platform::Image* gauge = nullptr;
     platform::Image* gaugeBack = nullptr;
     platform::Image* onoffIm = nullptr;
+    platform::Image* checkIm = nullptr;
     platform::Image* batuIm = nullptr;      ///< The cross.
     platform::Image* haniScrIm = nullptr;   ///< The whole switch.
     platform::Node* pausedShade = nullptr;  ///< Dims the icon of a kind that is switched off.
