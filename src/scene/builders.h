@@ -24,8 +24,10 @@ void buildUnits(Stage& stage);
 void buildEffects(Stage& stage);
 
 // The HUD and the lists.
+void buildLists(Stage& stage);
 
 // Windows.
+void buildSoldierDetails(Stage& stage);
 void buildMessages(Stage& stage);
 
 // Online.

@@ -33,7 +33,6 @@ void buildHub(Stage& stage) {
     stage.add<ThreedSyori>(node).mainC = &hub;
     // TODO: set MainTuchCheck's optionWindow and uiWallBackObj, each in its own window's file.
     stage.add<MainTuchCheck>(node);
-    // TODO: set UITouchCheck's List, in the file of the lists.
     stage.add<UITouchCheck>(node);
 }
 

@@ -78,7 +78,8 @@ Row addRow(Node& node, float height, std::string_view plateSprite = "ui/icon_fra
     // The list holds the first row's origin this far below its top.
     const float top = -UIScroll::kTopY;
     Place::center({kRowWidth, height}).applyTo(node);
-    Node& card = addPanel(node, "card", Place::center({kRowWidth, height}, {0, top - height / 2}), sprite("ui/row")).node();
+    Node& card =
+        addPanel(node, "card", Place::center({kRowWidth, height}, {0, top - height / 2}), sprite("ui/row")).node();
     auto& content = node.add<UIScrollContent>();
     content.buttonScript1 = &card.add<ButtonScriptUpDownExit>();
 

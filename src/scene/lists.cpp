@@ -70,9 +70,9 @@ ListKakeraContentMane& addItemList(Stage& stage, Node& sheet) {
     list.uiScrollC->content = buildItemRow;
     list.soubiSetumeiImage =
         &addIcon(list.node(), "help picture", Place::at(Align::Top, {0, -116}, {468, 169}), sprite("ui/item_help"));
-    list.soubiSetumeiText = &localised(addLabel(list.node(), "help", Place::at(Align::Top, {0, -304}, {700, 120}),
-                                                text::kNote.sized(26)),
-                                       "装備アイテムはまだ");
+    list.soubiSetumeiText =
+        &localised(addLabel(list.node(), "help", Place::at(Align::Top, {0, -304}, {700, 120}), text::kNote.sized(26)),
+                   "装備アイテムはまだ");
     stage.link(list.kakeraParameMane, list.skillKakeraGraMane);
     return list;
 }
@@ -126,7 +126,8 @@ void addHeaderButtons(BottomMainListWindowMana& lists) {
 }  // namespace
 
 void buildLists(Stage& stage) {
-    Node& sheet = addPanel(stage.layer(Layer::Lists), "list sheet", Place::bottom(kSheetHeight), sprite("ui/sheet")).node();
+    Node& sheet =
+        addPanel(stage.layer(Layer::Lists), "list sheet", Place::bottom(kSheetHeight), sprite("ui/sheet")).node();
     stage.get<UITouchCheck>().List = sheet;
 
     auto& lists = stage.add<BottomMainListWindowMana>(sheet);

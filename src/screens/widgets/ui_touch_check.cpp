@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/scene/node.h"
 #include "platform/time/clock.h"
 #include "platform/ui/pointer.h"
 
@@ -19,5 +20,5 @@ bool UITouchCheck::CheckUI(Type type, glm::ivec2 point) {
 bool UITouchCheck::isOver(const platform::Handle<platform::Node>& area, glm::ivec2 point) {
     const Query query{point, platform::Clock::frameCount()};
     if (std::exchange(lastQuery_, query) != query) platform::hitAll(point, results);
-    return std::ranges::find(results, area.get()) != results.end();
+    return area && std::ranges::any_of(results, [&](const platform::Node* hit) { return hit->isWithin(*area); });
 }

@@ -15,7 +15,7 @@ public:
 
     static inline UITouchCheck* inst = nullptr;
 
-    // Set by the scene. Each must be a hit target itself; `List` may be absent.
+    // Set by the scene. An area is every hit target on or below its node; `List` may be absent.
     platform::Handle<platform::Node> SKillButtons;
     platform::Handle<platform::Node> List;
     platform::Handle<platform::Node> MenuButtons;
