@@ -20,14 +20,20 @@ void buildTitle(Stage& stage);
 // Play.
 void buildHub(Stage& stage);
 void buildProgression(Stage& stage);
+void buildEconomy(Stage& stage);
 void buildUnits(Stage& stage);
 void buildEffects(Stage& stage);
 
 // The HUD and the lists.
+void buildHud(Stage& stage);
+void buildLeftTopButtons(Stage& stage);
 void buildLists(Stage& stage);
+void buildTabBar(Stage& stage);
 
 // Windows.
+void buildQuests(Stage& stage);
 void buildSoldierDetails(Stage& stage);
+void buildMainWindows(Stage& stage);
 void buildMessages(Stage& stage);
 
 // Online.

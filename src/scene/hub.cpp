@@ -19,7 +19,7 @@ void buildHub(Stage& stage) {
 
     // TODO: link hub.enemyFloorMana, hub.enemyGraMane and hub.gameCameraC (EnemyFloorManager).
 
-    // TODO: link hub.mainParaMana and hub.windowUIMana (MainParameMana).
+    stage.link(hub.mainParaMana, hub.windowUIMana);
 
     stage.link(hub.effectC);
     // TODO: link hub.topFloorLogo (TopFloorLogo).
@@ -31,7 +31,7 @@ void buildHub(Stage& stage) {
     // TODO: link driver.floorMana and driver.enemyFloorMana.
 
     stage.add<ThreedSyori>(node).mainC = &hub;
-    // TODO: set MainTuchCheck's optionWindow and uiWallBackObj, each in its own window's file.
+    // TODO: set MainTuchCheck's optionWindow, in that window's file.
     stage.add<MainTuchCheck>(node);
     stage.add<UITouchCheck>(node);
 }

@@ -25,14 +25,15 @@ constexpr std::array kBuilders{
 
     buildTitle,
 
-    buildHub, buildProgression,
+    buildHub, buildProgression, buildEconomy,
 
     buildUnits, buildEffects,
 
     // The HUD and the lists.
+    buildHud, buildLeftTopButtons, buildLists, buildTabBar,
 
     // Windows.
-    buildMessages,
+    buildQuests, buildSoldierDetails, buildMainWindows, buildMessages,
 
     // Online.
 

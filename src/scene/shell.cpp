@@ -58,7 +58,7 @@ void addSingletons(Stage& stage) {
 
     auto& statics = stage.add<StaticMana>(node);
     stage.link(statics.save2Mana, statics.kakeraParameMane);
-    // TODO: link statics.mainParaMana (MainParameMana).
+    stage.link(statics.mainParaMana);
 
     addDebugSwitches(stage, node);
 }
@@ -67,7 +67,6 @@ void addSaveDriver(Stage& stage) {
     auto& driver = stage.add<SaveDataVIroMana>(stage.shell, "save driver");
     stage.link(driver.audioMana, driver.parameMana, driver.kakeraParaMana);
     stage.later([&] { driver.firstLoad = &stage.get<FirstLoad>(); });
-    // TODO: set driver.kuesutoMana (KuesutoMana).
     stage.add<Save2Mana>(driver.node());
 }
 

@@ -60,8 +60,7 @@ void buildUnits(Stage& stage) {
     Node& node = stage.game.addChild("units");
 
     auto& manager = stage.add<MyManager>(node);
-    stage.link(manager.mainC, manager.seC);
-    // TODO: link manager.listSoldierContentManeC once buildLists is listed.
+    stage.link(manager.mainC, manager.seC, manager.listSoldierContentManeC);
     manager.PMyC = buildUnit;
 
     fillUnitArt(stage.add<HeroGraMane>(node));

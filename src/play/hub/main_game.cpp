@@ -6,11 +6,16 @@
 #include "foundation/debug/debug_mana.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "play/economy/main_parame_mana.h"
 #include "play/hub/main_tuch_check.h"
+#include "play/quests/kuesuto_mana.h"
 #include "progression/items/item_id.h"
 #include "progression/items/kakera_parame_mane.h"
 #include "save/records/data_v_iro7.h"
 #include "save/records/data_v_iro81.h"
+#include "save/records/data_v_iro81_wrapper.h"
+#include "screens/hud/main_game_ui.h"
+#include "screens/main_windows/window_ui_mana.h"
 #include "serverlink/backend/backend_game_mana.h"
 #include "serverlink/backend/backend_mana.h"
 #include "serverlink/time/get_time.h"
@@ -43,7 +48,7 @@ void MainGame::UPD() {
         return;
     }
 
-    // TODO: _PlayerSkillMana.UPD().
+    _PlayerSkillMana.UPD();
     saveWhileUntouched(frameTime);
     readFieldTap();
     // TODO: _KumoTakarabakoTimeMana.UPD(frameTime) (BlueBoxTimeMana).
@@ -55,33 +60,34 @@ void MainGame::updateItem() {
 }
 
 void MainGame::gameReset() {
-    // TODO: append "i" to MainParameMana's reset trace.
-    DataVIro81::inst().kidouBonusCoin = {};
-    // TODO: hide the launch-bonus button (LeftTopButtonUIMana).
+    mainParaMana->appendResetTrace("i");
+    dropPendingBonus();
     allSaveTimer = -1;
-    // TODO: append "i" to MainParameMana's reset trace.
+    mainParaMana->appendResetTrace("i");
 }
 
 void MainGame::allSave() {
-    // TODO: append "k" to MainParameMana's reset trace.
+    mainParaMana->appendResetTrace("k");
     if (notTouchTime >= kUntouchedSaveLimit || allSaveTimer > 0) {
-        // TODO: append "123k" to MainParameMana's reset trace.
+        mainParaMana->appendResetTrace("123k");
         return;
     }
 
     // TODO: myMana->saveFromAllSaveFunc() (MyManager).
-    // TODO: append "1" to MainParameMana's reset trace.
+    mainParaMana->appendResetTrace("1");
     // TODO: gameCameraC->saveAllSaveFunc() (GameCamera).
-    // TODO: kuestMana->saveAllSaveFunc() (KuesutoMana).
+    kuestMana->saveAllSaveFunc();
     _AppRunDeltaTimeMana.SaveFromAllSave();
-    // TODO: if MainParameMana::parentTimeUpdateOK, the last-save time = GetTIME::GetMaxNowTime_NetOrDvice, in memory.
+    if (mainParaMana->parentTimeUpdateOK) {
+        DataVIro81Wrapper::setPto15notSave(Pto15Slot::kLastFullSaveTime, GetTIME::inst->GetMaxNowTime_NetOrDvice());
+    }
 
-    // TODO: append "2" to MainParameMana's reset trace.
+    mainParaMana->appendResetTrace("2");
     DataVIro7::inst().SAVE();
-    // TODO: append "3" to MainParameMana's reset trace.
+    mainParaMana->appendResetTrace("3");
     DataVIro81::inst().SAVE();
     allSaveTimer = kSaveCooldown;
-    // TODO: append "k" to MainParameMana's reset trace.
+    mainParaMana->appendResetTrace("k");
 }
 
 void MainGame::allSaveFromMenuCloseFunc() {
@@ -96,7 +102,7 @@ void MainGame::onPause() {
 
 void MainGame::onStart() {
     allSaveTimer = kNoSaveAfterStart;
-    // TODO: _PlayerSkillMana.NexoStart(*this).
+    _PlayerSkillMana.NexoStart(*this);
     // TODO: give _KumoTakarabakoTimeMana (BlueBoxTimeMana) its kumoTakarabakoC.
 }
 
@@ -106,7 +112,7 @@ void MainGame::onPause(bool paused) {
         if (GetTIME::inst) GetTIME::inst->GetAppPause();
     } else {
         pouse = false;
-        // TODO: the launch-bonus check, kidouBounusSetFloor.
+        if (gameStartOn) kidouBounus_skillTimeCheck();
     }
 }
 
@@ -125,12 +131,12 @@ void MainGame::gameStart() {
     // TODO: enemyFloorMana->gameStart() (EnemyFloorManager).
     // TODO: myMana->startDelay = 0.26 s (MyManager).
     _AppRunDeltaTimeMana.GameStartInit();
-    // TODO: _PlayerSkillMana.GameStartInit().
-    // TODO: windowUIMana->gameStart() (WindowUIMana).
+    _PlayerSkillMana.GameStartInit();
+    windowUIMana->gameStart();
     gameStartOn = true;
-    // TODO: mainGameUIC->gameStart2() (MainGameUI).
+    mainGameUIC->gameStart2();
     // TODO: _KumoTakarabakoTimeMana.SetSettingTime(1) (BlueBoxTimeMana).
-    // TODO: the launch-bonus check, kidouBounusSetFloor.
+    kidouBounus_skillTimeCheck();
     allSaveTimer = kNoSaveAfterStart;
     if (BackendMana::inst) BackendMana::inst->SetData(BackendGameMana::DataEventID::TitleStart);
 }

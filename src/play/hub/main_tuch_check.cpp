@@ -4,8 +4,10 @@
 
 #include "platform/scene/node.h"
 #include "play/hub/main_game.h"
+#include "play/quests/kuesuto_mana.h"
 #include "screens/framework/all_loading_screen.h"
 #include "screens/framework/load_back_canvas.h"
+#include "screens/main_windows/window_ui_mana.h"
 #include "screens/messages/overload_window_mana.h"
 #include "screens/widgets/ui_touch_check.h"
 
@@ -40,7 +42,7 @@ bool MainTuchCheck::IsGameTouch() {
 bool MainTuchCheck::IsMenuTouch() const {
     if (!MainGame::inst->gameStartOn || isMessageOrQuestWaiting()) return false;
     // TODO: false while MainGame::inst->windowUIMana->optionMana->optionBack is shown.
-    // TODO: false while MainGame::inst->windowUIMana->wallBackObj is shown.
+    if (isShown(MainGame::inst->windowUIMana->wallBackObj)) return false;
     return !isShown(LoadBackCanvas::inst->node());
 }
 
@@ -57,6 +59,6 @@ bool MainTuchCheck::IsTopJump(Vec2 point) {
 }
 
 bool MainTuchCheck::isMessageOrQuestWaiting() const {
-    // TODO: also kuestMana->kuestuStartMati (KuesutoMana).
+    if (kuestMana && kuestMana->kuestuStartMati) return true;
     return OverloadWindowMana::inst && OverloadWindowMana::inst->IsActiveComPopWindow();
 }

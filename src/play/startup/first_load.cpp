@@ -10,6 +10,7 @@
 #include "platform/time/tween.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/pointer.h"
+#include "play/economy/main_parame_mana.h"
 #include "play/effects/effect.h"
 #include "play/hub/main_game.h"
 #include "play/startup/init_inst_mana.h"
@@ -77,7 +78,7 @@ void FirstLoad::enter(Mode next) {
 void FirstLoad::firstInit() const {
     // TODO: mainC->enemyFloorMana->firstInit() (EnemyFloorManager).
     mainC->parameMane->firstInit();
-    // TODO: mainC->mainParaMana->firstInit() (MainParameMana).
+    mainC->mainParaMana->firstInit();
 }
 
 void FirstLoad::secondInit() {
