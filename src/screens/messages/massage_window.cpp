@@ -8,14 +8,20 @@ void MassageWindow::setStart(std::string_view setimeiStr, std::string_view yesSt
     yesText->setText(yesStr);
     yes = std::move(onYes);
     node().setActive(true);
-    noButtonObj->setActive(false);
+    showNoButton(false);
 }
 
 void MassageWindow::setStart(std::string_view setimeiStr, std::string_view yesStr, std::string_view npStr,
                              std::function<void()> onYes) {
     setStart(setimeiStr, yesStr, std::move(onYes));
     noText->setText(npStr);
-    noButtonObj->setActive(true);
+    showNoButton(true);
+}
+
+void MassageWindow::showNoButton(bool shown) {
+    noButtonObj->setActive(shown);
+    const platform::Vec2 opposite{-noButtonObj->localPosition().x, noButtonObj->localPosition().y};
+    yesText->node().parent()->setLocalPosition(shown ? opposite : platform::Vec2{0, opposite.y});
 }
 
 bool MassageWindow::onYesFunc() {

@@ -28,5 +28,8 @@ public:
     bool onNoFunc();
 
 private:
+    /// The first button stands opposite the second, or alone in the middle.
+    void showNoButton(bool shown);
+
     std::function<void()> yes;
 };
