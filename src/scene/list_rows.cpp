@@ -34,7 +34,7 @@ constexpr Style kName = text::kStrong.sized(28).aligned(Align::Left).oneLine();
 constexpr Style kCaption = text::kNote.sized(20).aligned(Align::Left).oneLine();
 constexpr Style kFigure = text::kStrong.sized(24).aligned(Align::Left).oneLine();
 constexpr Style kEffect = kFigure.sized(21);
-constexpr Style kDescription = text::kNote.sized(20).aligned(Align::TopLeft);
+constexpr Style kDescription = text::kNote.sized(21).tinted(Color::rgb(0xdedaee)).aligned(Align::TopLeft).spaced(-10);
 
 /// Keeps something in step with the width of its label's text.
 class TextFollower final : public Component {
@@ -60,6 +60,10 @@ Place fromLeft(float x, float y, float width, float height) {
 
 void setLeft(Node& node, float x) {
     node.rect().setAnchoredPosition({x, node.rect().anchoredPosition().y});
+}
+
+void setMiddle(Node& node, float y) {
+    node.rect().setAnchoredPosition({node.rect().anchoredPosition().x, -y});
 }
 
 void setWidth(Node& node, float width) {
@@ -91,7 +95,7 @@ Row addRow(Node& node, float height, std::string_view plateSprite = "ui/icon_fra
 /// A wash over the row, through which the theme's violet still shows.
 Image& addTint(Node& card) {
     Image& tint = addImage(card, "tint", Place::fill(), sprite("ui/row_white"));
-    tint.node().add<CanvasGroup>().setAlpha(0.24f);
+    tint.node().add<CanvasGroup>().setAlpha(0.19f);
     tint.node().setSiblingIndex(0);
     return tint;
 }
@@ -189,11 +193,11 @@ void addHeroPart(HeroListContent& part, Node& card) {
 }
 
 void addUpgradePart(HeroListContent& part, Node& card) {
-    constexpr float kEffectY = 88;
-    constexpr float kConditionY = kEffectY + kLine - 1;
+    constexpr float kEffectY = 91;
+    constexpr float kConditionY = kEffectY + kLine - 2;
     Node& skill = addRect(card, "upgrade");
     part.skill = &skill;
-    part.textSetumei = &addLabel(skill, "description", Place::box(kTextX, 43, kTextWidth, 70), kDescription);
+    part.textSetumei = &addLabel(skill, "description", Place::box(kTextX, 42, kTextWidth, 84), kDescription);
 
     part.textGenzai = &addLabel(skill, "effect caption", fromLeft(kTextX, kEffectY, 110, kLine), kCaption.sized(19));
     part.textAtai = &addLabel(skill, "effect", fromLeft(kTextX, kEffectY, kTextWidth, kLine), kEffect);
@@ -206,7 +210,13 @@ void addUpgradePart(HeroListContent& part, Node& card) {
                                  kCaption.tinted(color::kCream));
     part.kasenImage = &addImage(skill, "underline", fromLeft(kTextX, kConditionY + kLine - 2, 0, 1.5f),
                                 color::kMist.withAlpha(0.35f));
-    followText(*part.textZyouken, [&line = part.kasenImage->node()](float width) { setWidth(line, width); });
+    followText(*part.textZyouken, [&part](float width) {
+        setWidth(part.kasenImage->node(), width);
+        // Without a condition below it, the effect line has more air.
+        const float effectY = kEffectY + kLine / 2 + (width > 0 ? 0 : 13);
+        setMiddle(part.textGenzai->node(), effectY);
+        setMiddle(part.textAtai->node(), effectY);
+    });
 }
 
 void addSealOption(HeroListContent& part, Node& card, ListHeroContentMane& list) {
@@ -282,8 +292,8 @@ UIScrollContent& buildSoldierRow(Node& node, ListSoldierContentMane& list) {
     part.textLV = &addLevel(row.card);
     addSpawnSwitch(part, row);
 
-    const Stat hp = addStat(row.card, "hp", 0, 52, 118);
-    const Stat attack = addStat(row.card, "attack", 126, 52, 118);
+    const Stat hp = addStat(row.card, "hp", 0, 52, 113);
+    const Stat attack = addStat(row.card, "attack", 126, 52, 113);
     const Stat speed = addStat(row.card, "speed", 252, 52, 90);
     const Stat interval = addStat(row.card, "interval", 346, 52, 88);
     bindStats(part, hp, attack, speed);
@@ -306,18 +316,24 @@ UIScrollContent& buildItemRow(Node& node) {
     part.imageIcon = &row.icon;
     part.textName = &addLabel(row.card, "name", Place::box(kTextX, kNameY + 4, kWidth, kNameHeight), kName);
     part.textSetumei = &addLabel(row.card, "description", Place::box(kTextX, 46, kWidth, 76),
-                                 kDescription.sized(24).aligned(Align::Left));
+                                 kDescription.sized(24).aligned(Align::Left).spaced(0));
     row.content.itemListContent = &part;
     return row.content;
 }
 
 UIScrollContent& buildShopRow(Node& node) {
+    constexpr float kTextHeight = 97;
     const Row row = addRow(node, kTallRow);
     auto& part = row.card.add<ShopListContent>();
     part.imageIcon = &row.icon;
     part.textTitleNameRtx = &addLabel(row.card, "name", Place::box(kTextX, kNameY, kTextWidth, kNameHeight), kName);
-    part.textSetumei = &addLabel(row.card, "description", Place::box(kTextX, 43, kTextWidth, 95),
-                                 kDescription.sized(22).aligned(Align::Left));
+    part.textSetumei = &addLabel(row.card, "description", Place::box(kTextX, 0, kTextWidth, kTextHeight), kDescription.sized(22));
+    // The name and a short description stand together in the middle.
+    followText(*part.textSetumei, [&part](float) {
+        const float top = kNameY + std::max(kTextHeight - part.textSetumei->preferredHeight(), 0.f) / 2 - 2;
+        setMiddle(part.textTitleNameRtx->node(), top + kNameHeight / 2);
+        setMiddle(part.textSetumei->node(), top + kNameHeight + kTextHeight / 2);
+    });
 
     const PriceButton buy =
         addPriceButton(addButtonStrip(row.card, 0), "buy", Place::center({kButtonWidth, 100}), "icons/crystal");

@@ -52,7 +52,7 @@ protected:
         const float y = UIScroll::kTopY + (view.rect().size().y + UIScroll::kRowGap) * static_cast<float>(index);
         for (float before = 0; std::exchange(before, view.localPosition().y) != view.localPosition().y;) {
             view.setLocalPosition(platform::Vec2{0, y});
-            game.frame();
+            game.frames(1);
         }
         return *view.children()[index % view.children().size()]->get<UIScrollContent>();
     }
