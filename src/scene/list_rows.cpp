@@ -193,11 +193,12 @@ void addHeroPart(HeroListContent& part, Node& card) {
 }
 
 void addUpgradePart(HeroListContent& part, Node& card) {
+    constexpr float kDescriptionY = 42;
     constexpr float kEffectY = 91;
     constexpr float kConditionY = kEffectY + kLine - 2;
     Node& skill = addRect(card, "upgrade");
     part.skill = &skill;
-    part.textSetumei = &addLabel(skill, "description", Place::box(kTextX, 42, kTextWidth, 84), kDescription);
+    part.textSetumei = &addLabel(skill, "description", Place::box(kTextX, kDescriptionY, kTextWidth, 0).pivotedAt({0.5f, 1}), kDescription);
 
     part.textGenzai = &addLabel(skill, "effect caption", fromLeft(kTextX, kEffectY, 110, kLine), kCaption.sized(19));
     part.textAtai = &addLabel(skill, "effect", fromLeft(kTextX, kEffectY, kTextWidth, kLine), kEffect);
@@ -212,10 +213,12 @@ void addUpgradePart(HeroListContent& part, Node& card) {
                                 color::kMist.withAlpha(0.35f));
     followText(*part.textZyouken, [&part](float width) {
         setWidth(part.kasenImage->node(), width);
-        // Without a condition below it, the effect line has more air.
-        const float effectY = kEffectY + kLine / 2 + (width > 0 ? 0 : 13);
-        setMiddle(part.textGenzai->node(), effectY);
-        setMiddle(part.textAtai->node(), effectY);
+        // The lines stack up from the bottom, and the description has what they leave.
+        const float effectY = kEffectY + (width > 0 ? 0 : 13);
+        setMiddle(part.textGenzai->node(), effectY + kLine / 2);
+        setMiddle(part.textAtai->node(), effectY + kLine / 2);
+        const float bottom = effectY + (part.textAtai->text().empty() ? kLine : 2);
+        part.textSetumei->node().rect().setSizeDelta({kTextWidth, bottom - kDescriptionY});
     });
 }
 

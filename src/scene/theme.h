@@ -41,6 +41,7 @@ struct Style : platform::TextStyle {
     [[nodiscard]] constexpr Style tinted(platform::Color tint) const { return with(&Style::color, tint); }
     [[nodiscard]] constexpr Style aligned(platform::Align where) const { return with(&Style::align, where); }
     [[nodiscard]] constexpr Style oneLine() const { return with(&Style::wrap, false); }
+    [[nodiscard]] constexpr Style spaced(float hundredths) const { return with(&Style::lineSpacing, hundredths); }
     /// For text that lies on a picture.
     [[nodiscard]] constexpr Style outlined(float width = 4) const {
         return with(&Style::outline, width).with(&Style::outlineColor, color::kPlum);

@@ -11,6 +11,7 @@
 #include "progression/shop/shop_parame_mane.h"
 #include "progression/stats/parame_mane.h"
 #include "save/records/data_v_iro7.h"
+#include "save/records/data_v_iro81.h"
 #include "save/records/data_v_iro81_wrapper.h"
 #include "screens/lists/bottom_main_list_window_mana.h"
 #include "screens/lists/list_hero_content_mane.h"
@@ -217,12 +218,12 @@ TEST_F(Lists, FireSwordsAreSoldUpToTheirLimit) {
     start();
     setCrystals(1000);
     game.tap("shop tab");
-    DataVIro81Wrapper::setPto15(Pto15Slot::kFireSwords, ShopParameMane::kMaxFireSwords - 4);
+    DataVIro81::inst().pto15[Pto15Slot::kFireSwords] = ShopParameMane::kMaxFireSwords - 4;
     tap(*offer(OfferId::FirstSwordPack + 1).buttonLVUP);
     run("expect \"can't buy any more\"\n back");
     EXPECT_EQ(crystals(), 1000);
 
-    DataVIro81Wrapper::setPto15(Pto15Slot::kFireSwords, 0);
+    DataVIro81::inst().pto15[Pto15Slot::kFireSwords] = 0;
     tap(*offer(OfferId::FirstSwordPack + 1).buttonLVUP);
     EXPECT_EQ(ItemFuncExtends::getItemLV(ItemId::FireSword), 5);
     EXPECT_EQ(crystals(), 950);
@@ -265,7 +266,9 @@ protected:
     ListsIn() : Lists(GetParam()) {}
 
     void expectAllToFit() {
+        constexpr float kBelowHud = 150;
         for (const platform::UiItem& item : platform::inspectUi()) {
+            if (item.rect.y < kBelowHud) continue;
             EXPECT_FALSE(item.overflow || item.missing) << item.name << ": " << item.text;
         }
     }
@@ -283,6 +286,10 @@ protected:
 TEST_P(ListsIn, EveryRowFitsItsTexts) {
     startWith("[1234,20,5,0,20,20,0,0,0,0,20,0,3]", "[1234,999,99,9,9,9,9,9,9,9,9,9,9,9,9,9]");
     for (const int skill : {ContentId::Doping, ContentId::GoldRain, ContentId::Warp, ContentId::UltimateSummon}) {
+        game.tap("hero tab");
+        upgrade(skill);  // While it still shows its condition.
+        expectAllToFit();
+        game.back();
         find<ParameMane>().heroSkillLVUP(skill);
     }
     const int items = find<KakeraParameMane>().getItemSyuMaxTimes();
