@@ -193,12 +193,13 @@ void addHeroPart(HeroListContent& part, Node& card) {
 }
 
 void addUpgradePart(HeroListContent& part, Node& card) {
-    constexpr float kDescriptionY = 42;
+    constexpr float kDescriptionY = 41;
     constexpr float kEffectY = 91;
     constexpr float kConditionY = kEffectY + kLine - 2;
     Node& skill = addRect(card, "upgrade");
     part.skill = &skill;
-    part.textSetumei = &addLabel(skill, "description", Place::box(kTextX, kDescriptionY, kTextWidth, 0).pivotedAt({0.5f, 1}), kDescription);
+    part.textSetumei = &addLabel(skill, "description",
+                                 Place::box(kTextX, kDescriptionY, kTextWidth, 0).pivotedAt({0.5f, 1}), kDescription);
 
     part.textGenzai = &addLabel(skill, "effect caption", fromLeft(kTextX, kEffectY, 110, kLine), kCaption.sized(19));
     part.textAtai = &addLabel(skill, "effect", fromLeft(kTextX, kEffectY, kTextWidth, kLine), kEffect);
@@ -217,7 +218,7 @@ void addUpgradePart(HeroListContent& part, Node& card) {
         const float effectY = kEffectY + (width > 0 ? 0 : 13);
         setMiddle(part.textGenzai->node(), effectY + kLine / 2);
         setMiddle(part.textAtai->node(), effectY + kLine / 2);
-        const float bottom = effectY + (part.textAtai->text().empty() ? kLine : 2);
+        const float bottom = effectY + (part.textAtai->text().empty() ? kLine + 3 : 2);
         part.textSetumei->node().rect().setSizeDelta({kTextWidth, bottom - kDescriptionY});
     });
 }
@@ -330,7 +331,8 @@ UIScrollContent& buildShopRow(Node& node) {
     auto& part = row.card.add<ShopListContent>();
     part.imageIcon = &row.icon;
     part.textTitleNameRtx = &addLabel(row.card, "name", Place::box(kTextX, kNameY, kTextWidth, kNameHeight), kName);
-    part.textSetumei = &addLabel(row.card, "description", Place::box(kTextX, 0, kTextWidth, kTextHeight), kDescription.sized(22));
+    part.textSetumei =
+        &addLabel(row.card, "description", Place::box(kTextX, 0, kTextWidth, kTextHeight), kDescription.sized(22));
     // The name and a short description stand together in the middle.
     followText(*part.textSetumei, [&part](float) {
         const float top = kNameY + std::max(kTextHeight - part.textSetumei->preferredHeight(), 0.f) / 2 - 2;

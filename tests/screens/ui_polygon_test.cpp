@@ -18,7 +18,8 @@ float paintedArea(const Graphic& graphic) {
     float area = 0;
     for (std::size_t i = 0; i < vertices.size(); i += 3) {
         const Vec2 corner = vertices[i].position;
-        area += std::abs(Affine{vertices[i + 1].position - corner, vertices[i + 2].position - corner}.determinant()) / 2;
+        area +=
+            std::abs(Affine{vertices[i + 1].position - corner, vertices[i + 2].position - corner}.determinant()) / 2;
     }
     return area;
 }
