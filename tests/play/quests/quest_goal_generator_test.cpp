@@ -62,8 +62,8 @@ TEST(QuestGoalGenerator, TheFirstGoalFollowsTheVariantAndThePlayersRecords) {
     EXPECT_EQ(valuesOf(kShort, firstFloor), std::set{20});
     EXPECT_EQ(valuesOf(kLong, firstFloor), std::set{30});
     EXPECT_EQ(valuesOf(kVeteran, firstFloor), std::set{100});
-    // Records of 2,000 give a scale of about 48: up to 20 floors more, and then 10 to 40.
-    EXPECT_EQ(valuesOf(withRecords(kShort, 2000), firstFloor), (std::set{30, 40, 50, 60, 70, 80}));
+    // Records of 1,900 give a scale of about 45: up to 20 floors more, and then 10 to 30.
+    EXPECT_EQ(valuesOf(withRecords(kShort, 1900), firstFloor), (std::set{30, 40, 50, 60, 70}));
 }
 
 TEST(QuestGoalGenerator, TheFirstChestsComeAfterSingleCrystalsAndShortQuestsGetMore) {
