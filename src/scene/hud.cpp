@@ -37,7 +37,7 @@ Counter addCounter(Node& bar, std::string name, int column) {
     Node& cell = addRect(bar, name + " counter", Place::box(left, 62, kCounterWidth, 58));
     const Style caption = text::kStrong.sized(20).tinted(color::kMist).oneLine();
     return {&addLabel(cell, "caption", Place::top(26, {.left = 2, .right = 2}), caption),
-            &addLabel(cell, std::move(name), Place::bottom(34), text::kStrong.oneLine())};
+            &addLabel(cell, std::move(name), Place::bottom(34), text::kStrong.oneLine(), "0")};
 }
 
 void addCounters(TopInfoUIMana& bar, TopInfoUITextMana& values) {
@@ -71,7 +71,7 @@ TopUI_SkillButtonOne& addSkillButton(Node& bar, std::size_t id) {
     skill.icoImage =
         &addIcon(button.node(), "icon", Place::center({58, 58}, {0, 3}), sprite(fmt::format("icons/skill{}", id)));
     skill.timeText = &addLabel(button.node(), "time", Place::bottom(34, {.left = -2, .right = -2, .bottom = -10}),
-                               text::kStrong.sized(26).oneLine().outlined());
+                               text::kStrong.sized(26).oneLine().outlined(6));
     onClick(button, skill, &TopUI_SkillButtonOne::BUTTON_Click);
     return skill;
 }

@@ -42,8 +42,8 @@ ButtonW& addTab(Stage& stage, Node& bar, std::string name, WindowType list, std:
     tab.high = &sprite("ui/tab_selected");
 
     Node& face = addRect(tab.node(), "face", Place::fill({.bottom = 6}));
-    addIcon(face, "icon", Place::at(Align::Left, {8, 0}, {60, 64}), sprite(icon));
-    tab.buttonRtx = &addLabel(face, "text", Place::fill({.left = 68, .right = 8}), text::kStrong.sized(27));
+    addIcon(face, "icon", Place::at(Align::Left, {10, 0}, {56, 64}), sprite(icon));
+    tab.buttonRtx = &addLabel(face, "text", Place::fill({.left = 72, .right = 12}), text::kStrong.sized(26));
 
     auto& light = tab.node().add<TabLight>();
     light.tab = &tab;

@@ -10,6 +10,7 @@
 #include "foundation/text/l.h"
 #include "foundation/util/vkr_time.h"
 #include "platform/random.h"
+#include "platform/text/label.h"
 #include "platform/ui/image.h"
 #include "play/economy/main_parame_mana.h"
 #include "play/effects/game_camera_reset_anime.h"
@@ -48,6 +49,12 @@ int drawLength() {
     return length + kMinute * Random::range(0, Random::range(2, 4));
 }
 
+CommonPopWindow& openMessage(std::string_view text, std::string_view button, CommonPopWindow::Callback action = {}) {
+    CommonPopWindow& window = OverloadWindowMana::inst->ComMesageButton1(L::g("クエスト"), text, button, std::move(action));
+    window.mainText->setAlign(platform::Align::Center);
+    return window;
+}
+
 }  // namespace
 
 void KuesutoMana::dataLoad_dataRefactoring() {
@@ -79,9 +86,7 @@ bool KuesutoMana::kuesutoStartHantei() {
 void KuesutoMana::OpenStartKuesutoWindow() {
     const std::string text =
         L::g("クエストが発生しました") + "\n" + L::fill(L::g("新ダンジョンから10分後、"), kuestMaxTime / kMinute);
-    CommonPopWindow& window =
-        OverloadWindowMana::inst->ComMesageButton1(L::g("クエスト"), text, L::g("開始"), [this] { startKuesut(); });
-    window.SetWH(540, 400);
+    openMessage(text, L::g("開始"), [this] { startKuesut(); }).SetWH(540, 400);
 }
 
 void KuesutoMana::startKuesut() {
@@ -239,7 +244,9 @@ void KuesutoMana::openEndWindow(QuestRewards rewards) {
     if (rewards.crystals > 0) text += fmt::format(" <sprite=\"VKREmoji\" index=4> x {}\n", rewards.crystals);
     if (rewards.redChests > 0) text += fmt::format(" <sprite=\"VKREmoji\" index=6> x {}", rewards.redChests);
 
-    OverloadWindowMana::inst->ComMesageButton1(L::g("クエスト"), text, L::g("はい")).SetWH(560, 420);
+    CommonPopWindow& window = openMessage(text, L::g("はい"));
+    window.SetWH(560, 420);
+    window.SetTextAutoMax(36);
     MainGameUI::CloseBotMainListWindow();
 }
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "screens/hud/main_game_ui.h"
+#include "screens/hud/main_game_ui.h"
 #include "screens/messages/overload_window_mana.h"
 #include "screens/title/title_pop_window.h"
 
@@ -23,7 +24,7 @@ void ServerNoticeWindows::showMessage(const std::string& text, Button button) {
 }
 
 void ServerNoticeWindows::CloseBotMainListWindow() {
-    // TODO: MainGameUI::CloseBotMainListWindow() (MainGameUI).
+    MainGameUI::CloseBotMainListWindow();
 }
 
 TitlePopWindow& ServerNoticeWindows::openOnTitle(const std::string& text) {

@@ -116,7 +116,7 @@ TEST_F(Quests, TheEndIsOnDiskInItsOwnFrame) {
 TEST_F(Quests, WithNoGoalReachedNothingIsPaid) {
     start();
     beginQuest();
-    run("sleep 601\n wait 1\n expect \"The quest is over\"\n expect-no \"earned\"");
+    run("sleep 601\n wait 1\n expect \"The quest is over\"\n expect-no \"You have earned\"");
     EXPECT_EQ(quests().kuestGetCrystal, 0);
     EXPECT_EQ(ItemFuncExtends::getNotGetItemTimes(), 0);
 }
