@@ -50,7 +50,8 @@ int drawLength() {
 }
 
 CommonPopWindow& openMessage(std::string_view text, std::string_view button, CommonPopWindow::Callback action = {}) {
-    CommonPopWindow& window = OverloadWindowMana::inst->ComMesageButton1(L::g("クエスト"), text, button, std::move(action));
+    CommonPopWindow& window =
+        OverloadWindowMana::inst->ComMesageButton1(L::g("クエスト"), text, button, std::move(action));
     window.mainText->setAlign(platform::Align::Center);
     return window;
 }

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "screens/hud/main_game_ui.h"
-#include "screens/hud/main_game_ui.h"
 #include "screens/messages/overload_window_mana.h"
 #include "screens/title/title_pop_window.h"
 
