@@ -6,10 +6,20 @@ namespace app {
 
 using platform::Settings;
 
+namespace {
+
+std::filesystem::path savedGamesFolder(const std::filesystem::path& dataFolder) {
+    const std::string& named = Settings::text("saved_games.folder");
+    return named.empty() ? dataFolder / "saved-games" : std::filesystem::absolute(named);
+}
+
+}  // namespace
+
 LocalServices::LocalServices(const std::filesystem::path& dataFolder)
     : server_(standins::LocalServer::startIfNeeded(dataFolder / "server")),
-      backend_(http_, Settings::text("servers.backend"), Settings::text("backend.title_id")) {
+      backend_(http_, Settings::text("servers.backend"), Settings::text("backend.title_id")), savedGames_(savedGamesFolder(dataFolder)) {
     platform::Backend::inst = &backend_;
+    platform::SavedGames::inst = &savedGames_;
 }
 
 }  // namespace app

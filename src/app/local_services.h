@@ -6,6 +6,7 @@
 #include "platform/net/http_client.h"
 #include "platform/services/http_backend.h"
 #include "standins/server/local_server.h"
+#include "standins/saved_games/folder_saved_games.h"
 
 namespace app {
 
@@ -18,6 +19,7 @@ private:
     std::unique_ptr<standins::LocalServer> server_;
     platform::HttpClient http_;
     platform::HttpBackend backend_;
+    standins::FolderSavedGames savedGames_;
 };
 
 }  // namespace app

@@ -28,10 +28,6 @@ using Slots = DataVIro81Wrapper;
 constexpr std::size_t kQuestStateSlot = 3;
 constexpr float kResetSaveDelay = 0.1f;
 
-std::array<SaveRecord*, 4> records() {
-    return {&DataVIro7::inst(), &DataVIro13::inst(), &DataVIro73::inst(), &DataVIro81::inst()};
-}
-
 void dumpSaveState() {
     Log::line("以下コメント解除で全データ出力");
     Log::line("--------全データ出力:ここまでに引き継ぎに必要なデータを全部ださせる--------");
@@ -77,6 +73,10 @@ void resetStatistics() {
 }
 
 }  // namespace
+
+std::array<SaveRecord*, 4> SaveDataVIroMana::records() {
+    return {&DataVIro7::inst(), &DataVIro13::inst(), &DataVIro73::inst(), &DataVIro81::inst()};
+}
 
 bool SaveDataVIroMana::writePending() {
     bool saved = true;

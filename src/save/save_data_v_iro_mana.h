@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
+
 #include "platform/scene/component.h"
 
 class AudioMana;
 class KakeraParameMane;
 class ParameMane;
+class SaveRecord;
 
 /// A manager that brings its part of an older save into the current layout.
 class SaveMigration {
@@ -42,6 +45,8 @@ public:
     /// The item hand-over has run; the title waits for it.
     bool itemHikitugiInit = false;
 
+    /// The records that have a backup.
+    [[nodiscard]] static std::array<SaveRecord*, 4> records();
     /// Writes every record that has a write pending. False when any of them failed.
     static bool writePending();
 

@@ -16,6 +16,7 @@ void buildQuitWindow(Stage& stage);
 
 // The title.
 void buildTitle(Stage& stage);
+void buildBackup(Stage& stage);
 
 // Play.
 void buildHub(Stage& stage);

@@ -23,7 +23,7 @@ namespace {
 constexpr std::array kBuilders{
     buildShell, buildCurtains, buildQuitWindow,
 
-    buildTitle,
+    buildTitle, buildBackup,
 
     buildHub, buildProgression, buildEconomy,
 

@@ -25,6 +25,7 @@
 #include "serverlink/info/sarber_info.h"
 #include "serverlink/time/get_time.h"
 #include "serverlink/time/get_time_ver2.h"
+#include "online/reports/server_player181.h"
 
 namespace scene {
 
@@ -122,6 +123,7 @@ void addNetwork(Stage& stage) {
     stage.add<GetMIDMana>(node);
     stage.add<GetNIDMana>(node);
     stage.add<BackendMana>(node);
+    stage.add<ServerPlayer181>(node);
     stage.add<SarberInfo>(node);
     stage.add<AppUpd_AppNew_Mess>(node);
 }

@@ -160,7 +160,7 @@ void buildTitle(Stage& stage) {
 
     auto& title = stage.add<TitleMana>(stage.title);
     title.fisrtStartSceenCamera = &art;
-    // TODO: link title._CloudSaveLoadMana (CloudSaveLoadMana).
+    stage.link(title._CloudSaveLoadMana);
 
     addMenu(canvas, art, title);
     art.startLoadImage = &addIcon(canvas, "loading", Place::center({237, 237}), sprite("title/loading"));
@@ -174,8 +174,7 @@ void buildTitle(Stage& stage) {
     startUp.loadCanmpas = canvas;
     startUp.StartLoadImage = art.startLoadImage->node();
     startUp.fisrtStartSceenCamera = &art;
-    stage.link(startUp.mainC, startUp.sarverInfo, startUp.saveDataVIroMana, startUp._AndroidEscapeFunc);
-    // TODO: link startUp.cloudSaveLoadMana (CloudSaveLoadMana).
+    stage.link(startUp.mainC, startUp.sarverInfo, startUp.saveDataVIroMana, startUp._AndroidEscapeFunc, startUp.cloudSaveLoadMana);
 }
 
 }  // namespace scene

@@ -56,7 +56,9 @@ std::string summary(const Backup& backup, std::string_view version) {
            line("プレイ時間", VKRTime::timeStringFromSec(backup.playSeconds())) + line("最上階", backup.topFloor());
 }
 
-void forgetPlayerIds() {
+/// Drops what was kept of the records that have been replaced.
+void forgetOldPlayer() {
+    KakeraParameMane::ChangeLang();
     PlayerIDMana::tPlayerID = -1;
     GetMIDMana::inst->forget();
     GetNIDMana::inst->forget();
@@ -207,7 +209,7 @@ bool CloudSaveLoadMana::replaceRecords() {
     if (!std::ranges::all_of(SaveDataVIroMana::records(), &SaveRecord::SAVE)) return false;
 
     DataStrSaveLoad::hukugen(data);
-    forgetPlayerIds();
+    forgetOldPlayer();
     saveDataVIroMana->kyouseiDataReset();
     VerasionMana::inst->dataSyori();
     DataVIro13::inst().dataSyori();

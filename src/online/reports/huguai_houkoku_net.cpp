@@ -16,6 +16,8 @@
 #include "serverlink/http/vkr_url.h"
 #include "serverlink/http/www_mana.h"
 #include "serverlink/time/get_time.h"
+#include "serverlink/identity/get_mid_mana.h"
+#include "serverlink/info/support_mail.h"
 
 using platform::Fields;
 using platform::SaveStore;
@@ -58,7 +60,7 @@ void HuguaiHoukokuNet::sousin() {
 
     filePass = SaveStore::current().folder() / "aaa.zip";
     deleteZip();
-    Fields form = REPORTFORM(text);
+    Fields form = SupportMail::form("Quenvale不具合報告:A", text, GetMIDMana::inst->GetMID(true));
     const auto onReply = [this](const Fields* reply) { receive(reply); };
     if (length >= kShortestWithSaves && zipSaveFolder()) {
         form.set("zip1", "hoge");

@@ -13,6 +13,7 @@
 #include "screens/hud/main_game_ui.h"
 #include "serverlink/identity/get_mid_mana.h"
 #include "serverlink/time/get_time.h"
+#include "online/reports/server_player181.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void MainParameMana::addCrP(int t) {
     Saved::setCrystalBfo25(Saved::crystalBfo25() + t);
     if (t < 0) {
         Saved::setUseCrystal(Saved::useCrystal() - t);
-        // TODO: ServerPlayer181::SendPlayerData_OnTimer.
+        ServerPlayer181::SendPlayerData_OnTimer();
     }
     mainC->mainGameUIC->setCrystalValue(Saved::crystalBfo25());
     StaticMana::inst->save2Mana->dddStartFunc();

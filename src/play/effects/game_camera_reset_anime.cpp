@@ -12,6 +12,7 @@
 #include "play/effects/mahouno_ranmp.h"
 #include "play/hub/main_game.h"
 #include "play/quests/kuesuto_mana.h"
+#include "online/reports/server_player181.h"
 
 using platform::Clock;
 
@@ -88,5 +89,5 @@ void GameCamera_ResetAnime::finish() {
     screenOverRideWall->OFF();
     if (resetAnimeKuesutoOn) mainC->kuestMana->OpenStartKuesutoWindow();
     AudioMana::inst->gameResetEnd();
-    // TODO: ServerPlayer181::SendPlayerDataAndPlayerItem_OnTimer() (ServerPlayer181).
+    ServerPlayer181::SendPlayerDataAndPlayerItem_OnTimer();
 }

@@ -20,6 +20,7 @@
 #include "screens/title/title_mana.h"
 #include "serverlink/backend/backend_game_mana.h"
 #include "serverlink/info/sarber_info.h"
+#include "online/backup/cloud_save_load_mana.h"
 
 using platform::TouchPhase;
 
@@ -88,8 +89,7 @@ void FirstLoad::secondInit() {
 }
 
 bool FirstLoad::isTapBlocked() const {
-    // TODO: true while cloudSaveLoadMana->isGetTimeLoading (CloudSaveLoadMana).
-    if (fisrtStartSceenCamera->isCovered()) return true;
+    if (cloudSaveLoadMana->isGetTimeLoading || fisrtStartSceenCamera->isCovered()) return true;
     const TitleMana::TitleType state = TitleMana::GetTitleType();
     return !saveDataVIroMana->itemHikitugiInit || (state != kTitleTappable && state != kTitleBeingTapped);
 }

@@ -6,6 +6,7 @@
 
 #include "platform/log.h"
 #include "screens/title/fisrt_start_sceen_camera.h"
+#include "online/backup/cloud_save_load_mana.h"
 
 namespace {
 
@@ -19,9 +20,8 @@ constexpr std::array kStateNames{
 void TitleMana::BUTTON_backup() {
     platform::Log::line(fmt::format("currentType:{}", kStateNames[static_cast<std::size_t>(currentType)]));
     if (currentType != TitleType::画面タップ可能) return;
-    // TODO: if (_CloudSaveLoadMana->IsBackupButtonON()) currentType = TitleType::バックアップ復元中;
-    // (CloudSaveLoadMana)
-    // TODO: _CloudSaveLoadMana->backupButtonON() (CloudSaveLoadMana).
+    if (_CloudSaveLoadMana->IsBackupButtonON()) currentType = TitleType::バックアップ復元中;
+    _CloudSaveLoadMana->backupButtonON();
 }
 
 void TitleMana::BUTTON_LangeChange() {

@@ -63,3 +63,8 @@ void GetMIDMana::Receive(const platform::Fields* dict) {
     DataVIro81Wrapper::setPto15Save(Pto15Slot::kMid, mid);
     funcList.notify(mid);
 }
+
+void GetMIDMana::forget() {
+    tMID = -1;
+    setEnabled(true);
+}

@@ -21,6 +21,9 @@ public:
     /// Asks for a missing MID. `func` hears of every reply from then on: the MID, or -1.
     void GetMIDNet(const platform::Delegate<double>& func = {});
 
+    /// After a restore, which brings another player's number or none.
+    void forget();
+
 private:
     void onWake() override { inst = this; }
     void onStart() override { GetMID(true); }

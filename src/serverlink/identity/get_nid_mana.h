@@ -22,6 +22,9 @@ public:
     /// Has the server confirm the stored NID after `startTime` seconds, or at once if that is negative.
     void CheckStart(float startTime);
 
+    /// After a restore, which brings another player's number or none.
+    void forget() { nid.reset(); }
+
 private:
     void onWake() override { inst = this; }
     void onFrame() override;

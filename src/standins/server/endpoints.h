@@ -21,6 +21,7 @@ struct ServerState {
 void addTimeEndpoints(Router& router);
 void addInfoEndpoints(Router& router);
 void addPlayerIdEndpoints(Router& router, ServerState& state);
+void addReportEndpoints(Router& router, ServerState& state);
 void addBackendEndpoints(Router& router, ServerState& state);
 
 }  // namespace standins

@@ -25,8 +25,9 @@ void addEndpoints(Router& router, ServerState& state) {
     addTimeEndpoints(router);
     addInfoEndpoints(router);
     addPlayerIdEndpoints(router, state);
+    addReportEndpoints(router, state);
     addBackendEndpoints(router, state);
-    // TODO: add the endpoints of the timed battle, rankings, floor times, statistics, cloud backup and bug reports.
+    // TODO: add the endpoints of the timed battle, rankings and floor times.
 }
 
 FormRequest formOf(const httplib::MultipartFormDataItems& parts) {
