@@ -43,7 +43,7 @@ void addStatistics(Fields& form) {
     form.set("s_BestFloor", Slots::bestFloorOrBestFloorSum());
     form.set("s_UseCrystal", Slots::getGEI(GeiSlot::kCrystalsSpent));
     form.set("s_FreeCrystal", Slots::getGEI(GeiSlot::kCrystalChanges));
-    form.set("s_LeftCrystal", Slots::getBfo25(Bfo25Slot::kCrystals));
+    form.set("s_LeftCrystal", Slots::crystalBfo25());
     form.set("s_EnemyDead", Slots::getGEI(GeiSlot::kKills));
     form.set("s_EnamyMake", Slots::getGEI(GeiSlot::kEnemiesMade));
 }
