@@ -17,7 +17,8 @@ std::filesystem::path savedGamesFolder(const std::filesystem::path& dataFolder) 
 
 LocalServices::LocalServices(const std::filesystem::path& dataFolder)
     : server_(standins::LocalServer::startIfNeeded(dataFolder / "server")),
-      backend_(http_, Settings::text("servers.backend"), Settings::text("backend.title_id")), savedGames_(savedGamesFolder(dataFolder)) {
+      backend_(http_, Settings::text("servers.backend"), Settings::text("backend.title_id")),
+      savedGames_(savedGamesFolder(dataFolder)) {
     platform::Backend::inst = &backend_;
     platform::SavedGames::inst = &savedGames_;
 }

@@ -5,8 +5,8 @@
 
 #include "platform/net/http_client.h"
 #include "platform/services/http_backend.h"
-#include "standins/server/local_server.h"
 #include "standins/saved_games/folder_saved_games.h"
+#include "standins/server/local_server.h"
 
 namespace app {
 

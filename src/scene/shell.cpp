@@ -5,6 +5,7 @@
 #include "foundation/screen/sprite_camera_xy_set.h"
 #include "foundation/screen/static_main_camera_mana.h"
 #include "foundation/util/static_mana.h"
+#include "online/reports/server_player181.h"
 #include "platform/audio/audio_source.h"
 #include "platform/host/settings.h"
 #include "platform/render/camera.h"
@@ -25,7 +26,6 @@
 #include "serverlink/info/sarber_info.h"
 #include "serverlink/time/get_time.h"
 #include "serverlink/time/get_time_ver2.h"
-#include "online/reports/server_player181.h"
 
 namespace scene {
 

@@ -174,7 +174,8 @@ void buildTitle(Stage& stage) {
     startUp.loadCanmpas = canvas;
     startUp.StartLoadImage = art.startLoadImage->node();
     startUp.fisrtStartSceenCamera = &art;
-    stage.link(startUp.mainC, startUp.sarverInfo, startUp.saveDataVIroMana, startUp._AndroidEscapeFunc, startUp.cloudSaveLoadMana);
+    stage.link(startUp.mainC, startUp.sarverInfo, startUp.saveDataVIroMana, startUp._AndroidEscapeFunc,
+               startUp.cloudSaveLoadMana);
 }
 
 }  // namespace scene

@@ -34,9 +34,7 @@ protected:
     void arrive(const std::string& encoded) { find<CloudSaveLoadMana>().loadComp(encoded); }
     void arrive(const Backup& backup) { arrive(Codec::encode(Codec::write(backup))); }
 
-    void ask(const std::string& which) {
-        run("tap \"backup button\"\n wait 1\n tap \"" + which + "\"\n wait 0.3");
-    }
+    void ask(const std::string& which) { run("tap \"backup button\"\n wait 1\n tap \"" + which + "\"\n wait 0.3"); }
     void transfer(const std::string& which) {
         ask(which);
         run("tap \"first\"\n wait 1.5");
@@ -64,7 +62,7 @@ TEST_F(Backups, TheTextKeepsEveryValueAndPadsWhatOlderOnesLack) {
 
 TEST_F(Backups, ARestoreShowsTheBestFloorEverAndTakesOverTheIdentity) {
     arrive(other());
-    run("wait 0.3\n expect \": 321\"\n tap \"Restore\"\n expect \"has been restored\"");
+    run("wait 0.3\n expect \": 321\"\n tap \"first\"\n expect \"has been restored\"");
     EXPECT_EQ(run("get viroD73?tag=itemLV")["value"].items()[5], 9);
     EXPECT_EQ(run("get bb/v303s?tag=itemLV")["value"].items()[5], 9);
     EXPECT_EQ(PlayerIDMana::GetID(), 123456789012345);
@@ -97,7 +95,8 @@ TEST_F(Backups, ABadBackupIsRefusedBeforeThePreview) {
         Codec::encode(",coin:[1,-7,1]" + plain),
         Codec::encode(plain + std::string(1 << 20, ' ')),
     };
-    for (std::size_t cut = 1; cut < plain.size(); cut += 97) bad.push_back(Codec::encode(plain.substr(0, plain.size() - cut)));
+    for (std::size_t cut = 1; cut < plain.size(); cut += 97)
+        bad.push_back(Codec::encode(plain.substr(0, plain.size() - cut)));
     for (std::size_t at = 4; at + 16 < encoded.size(); at += 23) {
         bad.push_back(encoded.substr(0, at));
         bad.push_back(encoded.substr(0, at) + "!" + encoded.substr(at + 1));
@@ -118,7 +117,7 @@ TEST_F(Backups, ANewerGamesBackupAsksForAnUpdateEvenWhenItCannotBeRead) {
 
 TEST_F(Backups, ARestoreOntoAFullDiskFailsAndChangesNothing) {
     arrive(other());
-    run("disk full\n wait 0.3\n tap \"Restore\"\n expect \"restore failed\"\n disk ok\n back\n wait 3");
+    run("disk full\n wait 0.3\n tap \"first\"\n expect \"restore failed\"\n disk ok\n back\n wait 3");
     EXPECT_EQ(run("get viroD73?tag=itemLV")["value"].items()[5], 0);
     expectPlayable();
 }
@@ -129,7 +128,8 @@ TEST_F(Backups, AreSpacedOutByTheNetworkClock) {
     ask("first");
     run("expect \"only a short while ago\"\n back\n sleep 20");
     ask("first");
-    run("expect \"will be backed up\"\n back\n sleep 500\n skew 400\n tap \"backup button\"\n wait 1\n expect \"Error 910\"");
+    run("expect \"will be backed up\"\n back\n sleep 500\n skew 400\n tap \"backup button\"\n wait 1\n expect \"Error "
+        "910\"");
 }
 
 TEST_F(Backups, EveryFailureEndsInAMessageAndFreesTheTitle) {

@@ -12,7 +12,8 @@ class StatisticsUploads : public RunningGame {
 protected:
     /// What the server last heard of a field; empty for nothing.
     std::string uploaded(const std::string& name) {
-        const auto rows = standins::Database(folder.path() / "server/server.sqlite").run("SELECT value FROM player_statistics WHERE name = ?", {name});
+        const auto rows = standins::Database(folder.path() / "server/server.sqlite")
+                              .run("SELECT value FROM player_statistics WHERE name = ?", {name});
         return rows.empty() ? "" : rows[0][0].text();
     }
 };

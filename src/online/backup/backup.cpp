@@ -17,7 +17,9 @@ namespace {
 constexpr int kNoItem = -1;
 constexpr float kRunSaveDelay = 0.1f;
 
-bool isFloorOrUnset(double floor) { return floor >= kSlotNotSet && floor <= kFloorCount; }
+bool isFloorOrUnset(double floor) {
+    return floor >= kSlotNotSet && floor <= kFloorCount;
+}
 
 /// Each slot is empty or holds an item of the table that no other slot does.
 bool listsItemsOnce(const std::vector<int>& ids, int itemKinds) {
@@ -91,7 +93,9 @@ bool Backup::isSound(int itemKinds) const {
            isFloorOrUnset(bfo25[Bfo25Slot::kBestFloor]) && isFloorOrUnset(gei[GeiSlot::kBestFloorEver]);
 }
 
-int Backup::itemCount() const { return static_cast<int>(std::ssize(itemID) - std::ranges::count(itemID, kNoItem)); }
+int Backup::itemCount() const {
+    return static_cast<int>(std::ssize(itemID) - std::ranges::count(itemID, kNoItem));
+}
 
 int Backup::playSeconds() const {
     const double seconds = pto15[Pto15Slot::kPlayTime] + pto15[Pto15Slot::kPlayTimeSum];

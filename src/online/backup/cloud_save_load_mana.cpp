@@ -33,11 +33,14 @@ namespace {
 constexpr float kTransferPause = 1;
 constexpr float kMessageHeight = 400;
 
-float moreInSpanish() { return L::gcountryNum == L::kSpanish ? 60 : 0; }
+float moreInSpanish() {
+    return L::gcountryNum == L::kSpanish ? 60 : 0;
+}
 
 std::string restoreWarning() {
     std::string lines;
-    for (const char* key : {"他の携帯でバックアップしたデータを復元", "現在の端末のデータは削", "必要な時以外は復元しな", "復元すると新ダン"}) {
+    for (const char* key : {"他の携帯でバックアップしたデータを復元", "現在の端末のデータは削",
+                            "必要な時以外は復元しな", "復元すると新ダン"}) {
         lines += L::g(key) + "\n";
     }
     return lines;
@@ -49,7 +52,9 @@ std::string newestVersion(std::string_view history) {
     return versions.empty() ? std::string() : std::ranges::max(versions, {}, VerasionMana::versionNumber);
 }
 
-std::string line(std::string_view key, const auto& value) { return fmt::format("{} : {}\n", L::g(key), value); }
+std::string line(std::string_view key, const auto& value) {
+    return fmt::format("{} : {}\n", L::g(key), value);
+}
 
 std::string summary(const Backup& backup, std::string_view version) {
     return line("ゲームのバージョン", version) + line("装備アイテム", backup.itemCount()) +
@@ -103,7 +108,8 @@ void CloudSaveLoadMana::offerWithoutClock(Transport transport) {
 void CloudSaveLoadMana::offerChoice() {
     titlePopWindow->init(false, 180);
     titlePopWindow->title("");
-    titlePopWindow->button(L::g("バックアップ"), [this] { backupKakunin1(); }, L::g("復元"), [this] { hukugenKakunin1(); }, false);
+    titlePopWindow->button(
+        L::g("バックアップ"), [this] { backupKakunin1(); }, L::g("復元"), [this] { hukugenKakunin1(); }, false);
 }
 
 void CloudSaveLoadMana::backupKakunin1() {
@@ -111,7 +117,8 @@ void CloudSaveLoadMana::backupKakunin1() {
     if (TransferTimes::allows(Kind::Backup)) {
         confirm("バックアップ", L::g("バックアップします。"), 360, [this] { selectBackup(); });
     } else {
-        tell(L::g("バックアップ"), L::g("短時間に連続でバックアップできません。") + "\n" + L::g("しばらくお待ちください"));
+        tell(L::g("バックアップ"),
+             L::g("短時間に連続でバックアップできません。") + "\n" + L::g("しばらくお待ちください"));
     }
 }
 
@@ -124,18 +131,21 @@ void CloudSaveLoadMana::hukugenKakunin1() {
     }
 }
 
-void CloudSaveLoadMana::confirm(std::string_view key, std::string_view text, float height, std::function<void()> start) {
+void CloudSaveLoadMana::confirm(std::string_view key, std::string_view text, float height,
+                                std::function<void()> start) {
     titlePopWindow->init(true, height);
     titlePopWindow->title(L::g(key));
     titlePopWindow->setumei(text);
-    titlePopWindow->button(L::g(key), std::move(start), L::g("閉じる"), [this] { titlePopWindow->closeButonON(); }, true);
+    titlePopWindow->button(
+        L::g(key), std::move(start), L::g("閉じる"), [this] { titlePopWindow->closeButonON(); }, true);
 }
 
 void CloudSaveLoadMana::tell(std::string_view title, std::string_view text) {
     titlePopWindow->init(true, kMessageHeight);
     titlePopWindow->title(title);
     titlePopWindow->setumei(text);
-    titlePopWindow->button(L::g("閉じる"), [this] { titlePopWindow->closeButonON(); }, true);
+    titlePopWindow->button(
+        L::g("閉じる"), [this] { titlePopWindow->closeButonON(); }, true);
 }
 
 void CloudSaveLoadMana::selectBackup() {
@@ -174,7 +184,8 @@ void CloudSaveLoadMana::loadComp(const std::string& encoded) {
         }
 
         const Backup backup = DataStrSaveLoad::read(data);
-        if (!backup.isSound(kakeraParameMane->getItemSyuMaxTimes())) return cloudSaveLoadViewMana->loadState(State::Broken);
+        if (!backup.isSound(kakeraParameMane->getItemSyuMaxTimes()))
+            return cloudSaveLoadViewMana->loadState(State::Broken);
         showPreview(backup);
     } catch (const DataStrSaveLoad::Unreadable&) {
         cloudSaveLoadViewMana->loadState(State::Broken);
@@ -188,8 +199,9 @@ void CloudSaveLoadMana::showPreview(const Backup& backup) {
                                         L::g("保存したバックアップ"), line("日時", backup.backUpTime),
                                         summary(backup, newestVersion(backup.versionStr)), L::g("現在の端末"),
                                         summary(Backup::ofThisDevice(), VerasionMana::currentVar)));
-    titlePopWindow->button(L::g("復元する"), [this] { hukugensuru(); }, L::g("復元しない"),
-                           [this] { cloudSaveLoadViewMana->loadState(State::Declined); }, true);
+    titlePopWindow->button(
+        L::g("復元する"), [this] { hukugensuru(); }, L::g("復元しない"),
+        [this] { cloudSaveLoadViewMana->loadState(State::Declined); }, true);
 }
 
 void CloudSaveLoadMana::hukugensuru() {
@@ -201,7 +213,8 @@ void CloudSaveLoadMana::hukugensuru() {
 
     titlePopWindow->init(true, kMessageHeight, false);
     titlePopWindow->setumei(L::g("復元に成功"));
-    titlePopWindow->button(L::g("閉じる"), [this] { cloudSaveLoadViewMana->loadState(State::Succeeded); }, true);
+    titlePopWindow->button(
+        L::g("閉じる"), [this] { cloudSaveLoadViewMana->loadState(State::Succeeded); }, true);
 }
 
 bool CloudSaveLoadMana::replaceRecords() {

@@ -55,7 +55,8 @@ void CloudSaveLoadViewMana::loadState(State state, std::string_view message) {
         case State::NoBackup: return showResult(L::g("バックアップデータがありません。"), kShortResult);
         case State::TooNew: return showResult(L::g("アプデして"), kShortResult);
         case State::Broken:
-            return showResult(L::g("データが壊れています。") + "\n" + L::g("もう一度バックアップしてください。"), kShortResult);
+            return showResult(L::g("データが壊れています。") + "\n" + L::g("もう一度バックアップしてください。"),
+                              kShortResult);
     }
 }
 
@@ -70,7 +71,8 @@ void CloudSaveLoadViewMana::showResult(std::string_view text, float height) {
     titlePopWindow->init(true, height, false);
     titlePopWindow->title("");
     titlePopWindow->setumei(text);
-    titlePopWindow->button(L::g("閉じる"), [this] { backWallEnd(); }, true);
+    titlePopWindow->button(
+        L::g("閉じる"), [this] { backWallEnd(); }, true);
 }
 
 std::string CloudSaveLoadViewMana::progressText() const {

@@ -24,7 +24,8 @@ Value required(std::optional<Value> value, std::string_view what) {
 }
 
 template <class Number>
-std::vector<Number> parseList(std::string_view list, std::string_view key, std::optional<Number> parse(std::string_view)) {
+std::vector<Number> parseList(std::string_view list, std::string_view key,
+                              std::optional<Number> parse(std::string_view)) {
     std::vector<Number> numbers;
     for (const std::string_view piece : VKRStr::split(list, ',')) numbers.push_back(required(parse(piece), key));
     return numbers;
@@ -104,7 +105,9 @@ std::string_view DataStrSaveLoad::getH(std::string_view text, std::string_view k
     return upTo(rest, ",");
 }
 
-std::string DataStrSaveLoad::getStr(std::string_view text, std::string_view key) { return std::string(getH(text, key)); }
+std::string DataStrSaveLoad::getStr(std::string_view text, std::string_view key) {
+    return std::string(getH(text, key));
+}
 
 int DataStrSaveLoad::getInt(std::string_view text, std::string_view key) {
     return required(platform::parseInt(getH(text, key)), key);

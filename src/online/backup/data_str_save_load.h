@@ -32,7 +32,8 @@ struct DataStrSaveLoad {
     [[nodiscard]] static int getInt(std::string_view text, std::string_view key);
     [[nodiscard]] static std::vector<int> getIntA(std::string_view text, std::string_view key);
     /// `len` zeros when the list is absent or empty.
-    [[nodiscard]] static std::vector<double> getDoubleA(std::string_view text, std::string_view key, std::size_t len = 0);
+    [[nodiscard]] static std::vector<double> getDoubleA(std::string_view text, std::string_view key,
+                                                        std::size_t len = 0);
 
 private:
     // Each appends one entry.

@@ -19,7 +19,8 @@ namespace {
 constexpr const char* kSnapshotTitle = "Quenvale";
 
 std::string description() {
-    const std::tm local = fmt::gmtime(static_cast<std::time_t>(VKRTime::getNowTime() + VKRTime::GetTimeZoneOffSetSec()));
+    const std::tm local =
+        fmt::gmtime(static_cast<std::time_t>(VKRTime::getNowTime() + VKRTime::GetTimeZoneOffSetSec()));
     return fmt::format("Modified data at: {0:%m/%d/%Y} {1}:{0:%M:%S}", local, local.tm_hour);
 }
 
@@ -43,12 +44,17 @@ void SavedGames_VKR::playService_And_Load(OnLoaded completion) {
 
 void SavedGames_VKR::loadTestShowUI() {
     const auto logFailure = [](const Service::Error& error) { platform::Log::line(error.message); };
-    SineIn_VKR::playServiceConnect_SetCompFunc([=] { Service::inst->showSelection("Hello World!", logFailure); }, logFailure);
+    SineIn_VKR::playServiceConnect_SetCompFunc([=] { Service::inst->showSelection("Hello World!", logFailure); },
+                                               logFailure);
 }
 
-std::string SavedGames_VKR::GetBytes(std::string_view text) { return platform::toUtf16Bytes(text); }
+std::string SavedGames_VKR::GetBytes(std::string_view text) {
+    return platform::toUtf16Bytes(text);
+}
 
-std::string SavedGames_VKR::GetString(std::string_view bytes) { return platform::fromUtf16Bytes(bytes); }
+std::string SavedGames_VKR::GetString(std::string_view bytes) {
+    return platform::fromUtf16Bytes(bytes);
+}
 
 void SavedGames_VKR::signInThen(std::function<void()> next) {
     const auto signedIn = [this, next = std::move(next)] {
@@ -58,11 +64,14 @@ void SavedGames_VKR::signInThen(std::function<void()> next) {
     SineIn_VKR::playServiceConnect_SetCompFunc(signedIn, [this](const Service::Error&) { pleyService_Failed(); });
 }
 
-void SavedGames_VKR::pleyService_Failed() { view_.loginState(State::Failed); }
+void SavedGames_VKR::pleyService_Failed() {
+    view_.loginState(State::Failed);
+}
 
 void SavedGames_VKR::pleyService_Save() {
     view_.saveState(State::Started);
-    Service::inst->open(kSnapshotTitle, true, std::bind_front(&SavedGames_VKR::writeSnapshot, this), saveFailure({19003, 10003}));
+    Service::inst->open(kSnapshotTitle, true, std::bind_front(&SavedGames_VKR::writeSnapshot, this),
+                        saveFailure({19003, 10003}));
 }
 
 void SavedGames_VKR::writeSnapshot(Service::Snapshot snapshot) {
@@ -70,10 +79,13 @@ void SavedGames_VKR::writeSnapshot(Service::Snapshot snapshot) {
     snapshot.metadata.description = description();
     snapshot.metadata.playedMilliseconds = playedMilliseconds();
     snapshot.metadata.progress = std::max<std::int64_t>(snapshot.metadata.progress, 1) + 1;
-    Service::inst->commit(std::move(snapshot), [this] { End_SaveOK(); }, saveFailure({19001, 10001}));
+    Service::inst->commit(
+        std::move(snapshot), [this] { End_SaveOK(); }, saveFailure({19001, 10001}));
 }
 
-void SavedGames_VKR::End_SaveOK() { view_.saveState(State::Succeeded); }
+void SavedGames_VKR::End_SaveOK() {
+    view_.saveState(State::Succeeded);
+}
 
 void SavedGames_VKR::pleyService_Load() {
     view_.loadState(State::Started);
@@ -95,7 +107,9 @@ void SavedGames_VKR::RestoreSnapshot(const std::string& title) {
     Service::inst->open(title, false, opened, loadFailure({29003, 20003}));
 }
 
-void SavedGames_VKR::End_LoadNoData() { view_.loadState(State::NoBackup); }
+void SavedGames_VKR::End_LoadNoData() {
+    view_.loadState(State::NoBackup);
+}
 
 platform::SavedGames::OnError SavedGames_VKR::saveFailure(ErrorNumbers numbers) {
     return [=, this](const Service::Error& error) { view_.saveState(State::Failed, errorText(numbers, error)); };

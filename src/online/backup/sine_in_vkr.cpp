@@ -10,7 +10,9 @@ void SineIn_VKR::playServiceConnect_SetCompFunc(const OnDone& success, const OnE
     }
 }
 
-void SineIn_VKR::SignInNoSilent(const OnDone& success, const OnError& failure) { SavedGames::inst->signIn(success, failure); }
+void SineIn_VKR::SignInNoSilent(const OnDone& success, const OnError& failure) {
+    SavedGames::inst->signIn(success, failure);
+}
 
 void SineIn_VKR::SignInFlow(const OnDone& success, const OnError& failure) {
     SavedGames::inst->signInSilently(success, [=](const SavedGames::Error&) { SignInNoSilent(success, failure); });

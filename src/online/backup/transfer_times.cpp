@@ -13,7 +13,9 @@ constexpr std::string_view kKey = "cslt";
 constexpr std::array<double, 2> kWaits{3000, 18000};
 
 /// Unix seconds by kind; 0 for never.
-std::vector<double> load() { return VaultLoad::LoadDoubleArray(kWaits.size(), kKey); }
+std::vector<double> load() {
+    return VaultLoad::LoadDoubleArray(kWaits.size(), kKey);
+}
 
 }  // namespace
 

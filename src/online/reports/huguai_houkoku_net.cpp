@@ -15,9 +15,9 @@
 #include "platform/ui/text_field.h"
 #include "serverlink/http/vkr_url.h"
 #include "serverlink/http/www_mana.h"
-#include "serverlink/time/get_time.h"
 #include "serverlink/identity/get_mid_mana.h"
 #include "serverlink/info/support_mail.h"
+#include "serverlink/time/get_time.h"
 
 using platform::Fields;
 using platform::SaveStore;
@@ -30,7 +30,8 @@ constexpr std::size_t kShortestWithSaves = 7;
 
 constexpr int kZipLevel = 9;
 constexpr std::uintmax_t kZippedFileLimit = 60 << 10;
-constexpr auto kNotZipped = std::to_array<std::string_view>({".js", ".jar", ".exe", ".bat", ".png", ".jpeg", ".gif", ".nomedia", ".mp4", ".jpg"});
+constexpr auto kNotZipped = std::to_array<std::string_view>(
+    {".js", ".jar", ".exe", ".bat", ".png", ".jpeg", ".gif", ".nomedia", ".mp4", ".jpg"});
 
 constexpr float kClockPeriod = 0.25f;
 
@@ -89,7 +90,8 @@ void HuguaiHoukokuNet::TimeUPD() const {
 }
 
 bool HuguaiHoukokuNet::zipSaveFolder() const {
-    return ZipKit::compressDir_SizeLimit(SaveStore::current().folder(), kZipLevel, filePass, false, kZippedFileLimit, kNotZipped);
+    return ZipKit::compressDir_SizeLimit(SaveStore::current().folder(), kZipLevel, filePass, false, kZippedFileLimit,
+                                         kNotZipped);
 }
 
 void HuguaiHoukokuNet::receive(const Fields* reply) const {

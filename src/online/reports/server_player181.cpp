@@ -26,7 +26,9 @@ constexpr float kStatisticsDelay = 150;
 constexpr float kItemsDelay = 7;
 
 /// True in the frame in which a running countdown ends.
-bool runsOut(float& timer, float frameTime) { return timer > 0 && (timer -= frameTime) <= 0; }
+bool runsOut(float& timer, float frameTime) {
+    return timer > 0 && (timer -= frameTime) <= 0;
+}
 
 void addProfile(Fields& form) {
     form.set("s_name", "none");
@@ -84,9 +86,13 @@ void ServerPlayer181::Send_PlayerDataAndPlayer() {
     send(profile_, &ServerPlayer181::Receive_PlayerDataAndPlayer);
 }
 
-void ServerPlayer181::Send_PlayerData() { send(statistics_, &ServerPlayer181::Receive_PlayerData); }
+void ServerPlayer181::Send_PlayerData() {
+    send(statistics_, &ServerPlayer181::Receive_PlayerData);
+}
 
-void ServerPlayer181::Send_PlayerDataAndPlayerItem() { send(items_, &ServerPlayer181::Receive_PlayerDataAndPlayerItem); }
+void ServerPlayer181::Send_PlayerDataAndPlayerItem() {
+    send(items_, &ServerPlayer181::Receive_PlayerDataAndPlayerItem);
+}
 
 void ServerPlayer181::send(Upload& upload, Receiver receiver) {
     ReWWW& request = upload.request ? *upload.request : upload.request.emplace(upload.endpoint.url(), 0);

@@ -16,9 +16,11 @@ std::vector<platform::ZipEntry> ZipKit::fillLists_SizeLimit(const fs::path& sour
                                                             std::uintmax_t limitByte, Exclusions zyogai) {
     std::vector<platform::ZipEntry> entries;
     std::error_code error;
-    for (const fs::directory_entry& file : fs::recursive_directory_iterator(sourceDir, fs::directory_options::skip_permission_denied, error)) {
+    for (const fs::directory_entry& file :
+         fs::recursive_directory_iterator(sourceDir, fs::directory_options::skip_permission_denied, error)) {
         const fs::path name = file.path().lexically_relative(sourceDir);
-        if (!file.is_regular_file(error) || file.file_size(error) >= limitByte || isZyogai(name.native(), zyogai)) continue;
+        if (!file.is_regular_file(error) || file.file_size(error) >= limitByte || isZyogai(name.native(), zyogai))
+            continue;
         entries.push_back({file.path(), includeRoot ? sourceDir.filename() / name : name});
     }
     std::ranges::sort(entries, {}, &platform::ZipEntry::name);
@@ -26,5 +28,6 @@ std::vector<platform::ZipEntry> ZipKit::fillLists_SizeLimit(const fs::path& sour
 }
 
 bool ZipKit::isZyogai(std::string_view name, Exclusions zyogai) {
-    return std::ranges::any_of(zyogai, [name](std::string_view text) { return name.find(text) != std::string_view::npos; });
+    return std::ranges::any_of(zyogai,
+                               [name](std::string_view text) { return name.find(text) != std::string_view::npos; });
 }

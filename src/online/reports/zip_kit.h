@@ -15,8 +15,9 @@ struct ZipKit {
 
     /// Leaves out files of `limitByte` or more. With `includeRoot` the folder's name leads every entry; an empty
     /// `zipArchive` means "<folder>.zip". False when no archive was written.
-    [[nodiscard]] static bool compressDir_SizeLimit(std::filesystem::path sourceDir, int level, std::filesystem::path zipArchive,
-                                                    bool includeRoot, std::uintmax_t limitByte, Exclusions zyogai);
+    [[nodiscard]] static bool compressDir_SizeLimit(std::filesystem::path sourceDir, int level,
+                                                    std::filesystem::path zipArchive, bool includeRoot,
+                                                    std::uintmax_t limitByte, Exclusions zyogai);
 
     [[nodiscard]] static std::vector<platform::ZipEntry> fillLists_SizeLimit(const std::filesystem::path& sourceDir,
                                                                              bool includeRoot, std::uintmax_t limitByte,

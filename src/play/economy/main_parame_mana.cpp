@@ -2,6 +2,7 @@
 
 #include "foundation/util/static_mana.h"
 #include "foundation/util/vkr_time.h"
+#include "online/reports/server_player181.h"
 #include "platform/time/clock.h"
 #include "play/hub/main_game.h"
 #include "progression/items/kakera_parame_mane.h"
@@ -13,7 +14,6 @@
 #include "screens/hud/main_game_ui.h"
 #include "serverlink/identity/get_mid_mana.h"
 #include "serverlink/time/get_time.h"
-#include "online/reports/server_player181.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "foundation/audio/audio_mana.h"
 #include "foundation/screen/screen_translation_over_ride_wall.h"
+#include "online/reports/server_player181.h"
 #include "platform/host/device.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/node.h"
@@ -12,7 +13,6 @@
 #include "play/effects/mahouno_ranmp.h"
 #include "play/hub/main_game.h"
 #include "play/quests/kuesuto_mana.h"
-#include "online/reports/server_player181.h"
 
 using platform::Clock;
 

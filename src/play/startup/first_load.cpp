@@ -4,6 +4,7 @@
 
 #include "foundation/screen/screen_translation_over_ride_wall.h"
 #include "foundation/text/l.h"
+#include "online/backup/cloud_save_load_mana.h"
 #include "platform/audio/audio_source.h"
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
@@ -20,7 +21,6 @@
 #include "screens/title/title_mana.h"
 #include "serverlink/backend/backend_game_mana.h"
 #include "serverlink/info/sarber_info.h"
-#include "online/backup/cloud_save_load_mana.h"
 
 using platform::TouchPhase;
 

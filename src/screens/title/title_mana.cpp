@@ -4,9 +4,9 @@
 
 #include <array>
 
+#include "online/backup/cloud_save_load_mana.h"
 #include "platform/log.h"
 #include "screens/title/fisrt_start_sceen_camera.h"
-#include "online/backup/cloud_save_load_mana.h"
 
 namespace {
 

@@ -22,7 +22,8 @@ Fields keepStatistics(Database& database, const FormRequest& request) {
     for (const char* counter : kCounters) required(request.fields.number(counter), counter);
     for (const auto& [name, value] : request.fields) {
         if (name == "s_key" || name == "s_mid") continue;
-        database.run("INSERT OR REPLACE INTO player_statistics (mid, name, value) VALUES (?, ?, ?)", {mid, name, value});
+        database.run("INSERT OR REPLACE INTO player_statistics (mid, name, value) VALUES (?, ?, ?)",
+                     {mid, name, value});
     }
     return kAccepted;
 }
@@ -63,7 +64,8 @@ void addReportEndpoints(Router& router, ServerState& state) {
         "CREATE TABLE IF NOT EXISTS player_statistics (mid INTEGER, name TEXT, value TEXT NOT NULL, "
         "PRIMARY KEY (mid, name))");
     state.database.run(
-        "CREATE TABLE IF NOT EXISTS backups (game INTEGER, slot INTEGER, data TEXT NOT NULL, PRIMARY KEY (game, slot))");
+        "CREATE TABLE IF NOT EXISTS backups (game INTEGER, slot INTEGER, data TEXT NOT NULL, PRIMARY KEY (game, "
+        "slot))");
     state.database.run("CREATE TABLE IF NOT EXISTS reports (number INTEGER PRIMARY KEY, time INTEGER NOT NULL)");
 
     const auto database = std::ref(state.database);
