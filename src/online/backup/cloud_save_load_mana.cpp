@@ -193,7 +193,7 @@ void CloudSaveLoadMana::loadComp(const std::string& encoded) {
 }
 
 void CloudSaveLoadMana::showPreview(const Backup& backup) {
-    titlePopWindow->init(true, 620, 700 + moreInSpanish(), false);
+    titlePopWindow->init(true, 620, 780 + moreInSpanish(), false);
     titlePopWindow->title(L::g("復元"));
     titlePopWindow->setumei(fmt::format("<size=23>{}\n--- {} ---\n{}{}\n\n--- {} ---\n{}</size>", restoreWarning(),
                                         L::g("保存したバックアップ"), line("日時", backup.backUpTime),
