@@ -65,7 +65,7 @@ private:
     std::optional<float> readTouches();
     void press(Finger& finger, platform::Vec2 point);
     void readWheel();
-    void glide();
+    void slowGlide();
     void jumpToTop();
     /// Stays between the ground and the top floor.
     void moveTo(float height);

@@ -113,7 +113,6 @@ private:
 
     void onStart() override;
 
-    [[nodiscard]] std::span<Floor> openFloors();
     [[nodiscard]] bool isBossSlot(int floor, int slot) const { return slot + 1 == std::ssize(GetEnemyA(floor)); }
     [[nodiscard]] platform::Vec2 spawnPoint(int floor, int slot) const;
     /// Lets every slot fill within a moment: its timer is set to between 4.4 s and `latest`.
@@ -122,11 +121,11 @@ private:
     void UPD_Seisan();
     void revealFloors(float seconds);
     void openFloorAbove(int floor);
-    void clearSealedFloor(Floor& floor);
     void closeRunStatistics();
 
     void UPD_delayCoinUpdate();
     void payLater(const BigDoubleVKR& coins);
+    void setGoldRain(bool on);
     /// Red chests that the floor's boss still carries in this run.
     [[nodiscard]] static int dropsLeftOn(int floor);
     [[nodiscard]] static bool goldChestLeftOn(int floor);

@@ -10,3 +10,8 @@ inline constexpr float kFloorHeight = 128;
 [[nodiscard]] constexpr int directionOn(int floor) {
     return floor % 2 != 0 ? 1 : -1;
 }
+
+/// Every fifth floor, as the player counts them, has a brighter wall and its family's boss.
+[[nodiscard]] constexpr bool isBossFloor(int floor) {
+    return (floor + 1) % 5 == 0;
+}
