@@ -22,6 +22,7 @@ void buildBackup(Stage& stage);
 void buildHub(Stage& stage);
 void buildProgression(Stage& stage);
 void buildEconomy(Stage& stage);
+void buildTower(Stage& stage);
 void buildUnits(Stage& stage);
 void buildEffects(Stage& stage);
 

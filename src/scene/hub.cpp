@@ -17,7 +17,7 @@ void buildHub(Stage& stage) {
     stage.link(hub.parameMane, hub.kakeraParaMana);
     stage.link(hub.myMana, hub.heroGraMane);
 
-    // TODO: link hub.enemyFloorMana, hub.enemyGraMane and hub.gameCameraC (EnemyFloorManager).
+    stage.link(hub.enemyFloorMana, hub.enemyGraMane, hub.gameCameraC);
 
     stage.link(hub.mainParaMana, hub.windowUIMana);
 
@@ -28,7 +28,7 @@ void buildHub(Stage& stage) {
 
     auto& driver = stage.add<UpdateMana>(node);
     stage.link(driver.mainGame, driver.myMana, driver.backKey);
-    // TODO: link driver.floorMana and driver.enemyFloorMana.
+    stage.link(driver.floorMana, driver.enemyFloorMana);
 
     stage.add<ThreedSyori>(node).mainC = &hub;
     // TODO: set MainTuchCheck's optionWindow, in that window's file.

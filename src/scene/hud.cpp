@@ -101,7 +101,7 @@ TopInfoUIMana& addTopBar(Stage& stage, Node& canvas) {
     auto& bar = stage.add<TopInfoUIMana>(node);
     auto& values = stage.add<TopInfoUITextMana>(node);
     stage.link(bar.mainUIC, bar.topInfoUITextMana, values.mainC);
-    // TODO: link values.enemyFloorMane (EnemyFloorManager).
+    stage.link(values.enemyFloorMane);
     bar.topJumpDoubleClickLineRTF = &addHitArea(node, "top jump", Place::left(kSkillsLeft)).node();
 
     addCounters(bar, values);

@@ -27,7 +27,7 @@ constexpr std::array kBuilders{
 
     buildHub, buildProgression, buildEconomy,
 
-    buildUnits, buildEffects,
+    buildTower, buildUnits, buildEffects,
 
     // The HUD and the lists.
     buildHud, buildLeftTopButtons, buildLists, buildTabBar,

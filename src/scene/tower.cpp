@@ -32,7 +32,8 @@ constexpr int kHighClouds = 4;
 enum FloorOrder { kRoof = order::kFloors, kBackWall, kStairs, kSideWalls, kSlabs, kGround };
 enum EnemyOrder { kBody = order::kEnemies, kCarried, kGaugeBack, kGaugeFill };
 
-SpriteRenderer& addSprite(Node& parent, std::string name, const Sprite* picture, int drawOrder, Vec2 position = {0, 0}) {
+SpriteRenderer& addSprite(Node& parent, std::string name, const Sprite* picture, int drawOrder,
+                          Vec2 position = {0, 0}) {
     Node& node = parent.addChild(std::move(name));
     node.setLocalPosition(position);
     return node.add<SpriteRenderer>(picture, drawOrder);

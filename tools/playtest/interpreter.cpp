@@ -13,10 +13,14 @@
 #include "platform/render/frame.h"
 #include "platform/scene/world.h"
 #include "platform/ui/inspect.h"
+#include "play/floors/enemy_floor_manager.h"
+#include "play/hub/main_game.h"
+#include "play/units/my_manager.h"
 #include "playtest/arguments.h"
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
 #include "playtest/stored_json.h"
+#include "save/records/data_v_iro81_wrapper.h"
 
 namespace playtest {
 namespace {
@@ -98,7 +102,10 @@ void shot(Call call) {
 
 void stats(Call call) {
     const Playtest::FrameTimes times = call.test.takeFrameTimes();
-    // TODO: answer "floor", "units" and "enemies" from MyManager and EnemyFloorManager.
+    if (const MainGame* hub = MainGame::inst) {
+        call.answer.set("floor", DataVIro81Wrapper::bestFloor()).set("units", hub->myMana->unitsAlive());
+        call.answer.set("enemies", hub->enemyFloorMana->enemiesPresent());
+    }
     call.answer.set("errors", platform::Log::exceptionCount());
     call.answer.set("frames", times.count).set("frame_ms_mean", times.mean).set("frame_ms_p99", times.p99);
 }

@@ -44,7 +44,7 @@ float takeSavedHeight() {
     const double saved = DataVIro81Wrapper::getPto15(Pto15Slot::kCameraHeight);
     if (saved != kSlotNotSet) return static_cast<float>(saved);
 
-    const float old = VaultLoad::LoadFloat(kOldHeightKey, 0);
+    const float old = VaultLoad::LoadFloat(0, kOldHeightKey);
     VaultLoad::Delete(kOldHeightKey);
     return old;
 }

@@ -4,6 +4,7 @@
 #include "foundation/util/vkr_time.h"
 #include "online/reports/server_player181.h"
 #include "platform/time/clock.h"
+#include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
 #include "progression/items/kakera_parame_mane.h"
 #include "save/records/data_v_iro7.h"
@@ -23,7 +24,7 @@ using Saved = DataVIro81Wrapper;
 constexpr double kUnreadablePurse = -999999;
 constexpr double kDamagedPurseLimit = -99999;
 /// A repaired purse is worth so many kills on the best floor.
-[[maybe_unused]] constexpr double kRepairKills = 5;
+constexpr double kRepairKills = 5;
 
 constexpr float kFirstSaveDelay = 1;
 
@@ -51,8 +52,7 @@ void MainParameMana::firstInit() {
 
 void MainParameMana::onStart() {
     if (BigDoubleVKR& purse = DataVIro7::inst().coinExp; purse <= kDamagedPurseLimit) {
-        // TODO: purse = mainC->enemyFloorMana->getCoin(Saved::bestFloor(), 0, false, true, true).kakeru(kRepairKills)
-        // (EnemyFloorManager).
+        purse = mainC->enemyFloorMana->getCoin(Saved::bestFloor(), 0, false, true, true).kakeru(kRepairKills);
     }
     showPurse();
     mainC->mainGameUIC->setCrystalValue(Saved::crystalBfo25());

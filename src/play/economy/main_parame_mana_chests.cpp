@@ -3,6 +3,7 @@
 
 #include "platform/random.h"
 #include "play/economy/main_parame_mana.h"
+#include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
 #include "play/units/skill_kakera_gra_man.h"
 #include "progression/items/item_func_extends.h"
@@ -49,9 +50,7 @@ void recountWaitingItems() {
 void MainParameMana::setNotGetItem(std::span<const int> floors, bool keepBestDropFloor) {
     for (const int floor : floors) {
         const bool stored = ItemFuncExtends::setFloor_NotGetItem(floor);
-        if (stored && !keepBestDropFloor) {
-            // TODO: mainC->enemyFloorMana->setBestDropGetFloor(floor) (EnemyFloorManager).
-        }
+        if (stored && !keepBestDropFloor) mainC->enemyFloorMana->setBestDropGetFloor(floor);
     }
     recountWaitingItems();
     mainC->mainGameUIC->leftTopButtonUIMana->BoxRed_ONOFFCheck();

@@ -6,6 +6,7 @@
 #include "platform/ui/image.h"
 #include "play/economy/main_parame_mana.h"
 #include "play/effects/game_camera_reset_anime.h"
+#include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
 #include "play/hub/threed_syori.h"
 #include "play/units/my.h"
@@ -122,7 +123,7 @@ void MainParameMana::gameReset() {
 void MainParameMana::resetManagers() {
     mainC->parameMane->gameReset();
     mainC->myMana->gameReset();
-    // TODO: mainC->enemyFloorMana->gameReset() (EnemyFloorManager).
+    mainC->enemyFloorMana->gameReset();
     mainC->_PlayerSkillMana.GameReset();
     mainC->gameReset();
     appendResetTrace("X");

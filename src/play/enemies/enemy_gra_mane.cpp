@@ -24,7 +24,8 @@ int blockEndingAt(int number) {
 
 std::vector<const Sprite*> picturesOf(int family, char kind, int count) {
     std::vector<const Sprite*> pictures;
-    for (int n = 1; n <= count; ++n) pictures.push_back(&platform::sprite(fmt::format("enemies/m{}_{}{}", family, kind, n)));
+    for (int n = 1; n <= count; ++n)
+        pictures.push_back(&platform::sprite(fmt::format("enemies/m{}_{}{}", family, kind, n)));
     return pictures;
 }
 

@@ -55,8 +55,8 @@ void EnemyFloorManager::enemyDropItemSet(bool save) {
     const DropLuck luck{
         .resets = Saved::resetTimes(),
         .chanceFactor = 1 + items.getPara(ItemId::DropChance) / 100,
-        .attackItemLevel = items.GetDataFromIID(ItemId::Attack).LV,
-        .ownsQuestItem = items.GetDataFromIID(ItemId::QuestChance).LV != 0,
+        .attackItemLevel = items.GetDataFromIID(ItemId::Attack).lv,
+        .ownsQuestItem = items.GetDataFromIID(ItemId::QuestChance).lv != 0,
         .bestDropFloor = static_cast<int>(Saved::getGEI(GeiSlot::kBestItemFloorEver)),
     };
     trace.errorCheckStr174 += fmt::format("R:{}{}", luck.resets, luck.resets == 0 || luck.resets == 1 ? "" : "E1");

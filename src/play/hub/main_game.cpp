@@ -6,7 +6,9 @@
 #include "foundation/debug/debug_mana.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
+#include "play/camera/game_camera.h"
 #include "play/economy/main_parame_mana.h"
+#include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_tuch_check.h"
 #include "play/quests/kuesuto_mana.h"
 #include "progression/items/item_id.h"
@@ -75,7 +77,7 @@ void MainGame::allSave() {
 
     // TODO: myMana->saveFromAllSaveFunc() (MyManager).
     mainParaMana->appendResetTrace("1");
-    // TODO: gameCameraC->saveAllSaveFunc() (GameCamera).
+    gameCameraC->saveAllSaveFunc();
     kuestMana->saveAllSaveFunc();
     _AppRunDeltaTimeMana.SaveFromAllSave();
     if (mainParaMana->parentTimeUpdateOK) {
@@ -128,7 +130,7 @@ void MainGame::onQuit() {
 
 void MainGame::gameStart() {
     kakeraParaMana->gameStart();
-    // TODO: enemyFloorMana->gameStart() (EnemyFloorManager).
+    enemyFloorMana->gameStart();
     // TODO: myMana->startDelay = 0.26 s (MyManager).
     _AppRunDeltaTimeMana.GameStartInit();
     _PlayerSkillMana.GameStartInit();

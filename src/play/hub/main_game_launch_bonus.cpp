@@ -3,6 +3,7 @@
 
 #include "foundation/util/vkr_time.h"
 #include "play/economy/main_parame_mana.h"
+#include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
 #include "progression/items/item_id.h"
 #include "progression/items/kakera_parame_mane.h"
@@ -68,8 +69,7 @@ void MainGame::settleAbsence(int mode, double netTime) {
 
 BigDoubleVKR MainGame::launchBonusFor(double hoursAway) const {
     const int floor = Saved::bestFloor();
-    // TODO: start from enemyFloorMana->getCoin(floor, 0, false, false, false) (EnemyFloorManager).
-    return BigDoubleVKR(floor)
+    return enemyFloorMana->getCoin(floor, 0, false, false, false)
         .kakeru(0.99)
         .plu(parameMane->omomitukiSumLV() + 1)
         .kakeru((countedHours(hoursAway) + 0.08) * 6)

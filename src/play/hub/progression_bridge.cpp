@@ -2,6 +2,7 @@
 
 #include "play/economy/main_parame_mana.h"
 #include "play/effects/effect.h"
+#include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
 #include "play/units/my_manager.h"
 #include "screens/lists/bottom_main_list_window_mana.h"
@@ -36,16 +37,15 @@ void ProgressionBridge::setBerserkerKakuritu(float chance) {
 }
 
 BigDoubleVKR ProgressionBridge::floorCoin(int floor) const {
-    // TODO: return mainC->enemyFloorMana->getCoin(floor, 0, false, false, false) (EnemyFloorManager).
-    return BigDoubleVKR(floor);
+    return mainC->enemyFloorMana->getCoin(floor, 0, false, false, false);
 }
 
-void ProgressionBridge::activeFloorMinOn(int /*sealedFloors*/) {
-    // TODO: mainC->enemyFloorMana->activeFloorMinOn(sealedFloors) (EnemyFloorManager).
+void ProgressionBridge::activeFloorMinOn(int sealedFloors) {
+    mainC->enemyFloorMana->activeFloorMinOn(sealedFloors);
 }
 
-void ProgressionBridge::activeFloorMinAutoSet(int /*openFloors*/) {
-    // TODO: mainC->enemyFloorMana->activeFloorMinAutoSet(openFloors) (EnemyFloorManager).
+void ProgressionBridge::activeFloorMinAutoSet(int openFloors) {
+    mainC->enemyFloorMana->activeFloorMinAutoSet(openFloors);
 }
 
 void ProgressionBridge::SkillSettingCheck() {
@@ -58,7 +58,7 @@ void ProgressionBridge::runBoostsChanged() {
 
 void ProgressionBridge::updateUnitsAndFloors() {
     mainC->myMana->updateItem();
-    // TODO: mainC->enemyFloorMana->updateItem() (EnemyFloorManager).
+    mainC->enemyFloorMana->updateItem();
 }
 
 void ProgressionBridge::updateSkillsAndHub() {

@@ -1,6 +1,7 @@
 #include "play/hub/threed_syori.h"
 
 #include "play/hub/main_game.h"
+#include "play/units/my_manager.h"
 
 namespace {
 
@@ -12,11 +13,10 @@ void ThreedSyori::onFrame() {
     if (!mainC->gameStartOn || ThreadPause) return;
 
     if (OnManaCollider12) {
-        // TODO: EnemyFloorManager::ManaCollider1, then MyManager::ManaCollider2 with floorOnEnemy.
+        mainC->myMana->ManaCollider2();
         OnManaCollider12 = false;
     } else if ((ManeColliderTime += platform::Clock::frameTime()) > kBeat) {
         ManeColliderTime = 0;
-        // TODO: EnemyFloorManager::ManaCollider3 with MyManager::myFloorTiems.
         OnManaCollider12 = true;
     }
 }

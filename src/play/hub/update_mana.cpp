@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "platform/log.h"
+#include "play/floors/enemy_floor_manager.h"
+#include "play/floors/floor_mana.h"
 #include "play/hub/main_game.h"
 #include "screens/framework/android_escape_func.h"
 
@@ -30,8 +32,8 @@ void UpdateMana::onWake() {
 void UpdateMana::onFrame() {
     TimeSUM += platform::Clock::frameTime();
     mainGame->UPD();
-    // TODO: floorMana->UPD() (FloorMana).
-    // TODO: enemyFloorMana->UPD() (EnemyFloorManager).
+    floorMana->UPD();
+    enemyFloorMana->UPD();
     // TODO: myMana->UPD() (MyManager).
     backKey->UPD();
     OnUPDAction();

@@ -12,6 +12,7 @@
 #include "platform/random.h"
 #include "platform/text/label.h"
 #include "platform/ui/image.h"
+#include "play/camera/game_camera.h"
 #include "play/economy/main_parame_mana.h"
 #include "play/effects/game_camera_reset_anime.h"
 #include "play/hub/main_game.h"
@@ -121,7 +122,8 @@ void KuesutoMana::ForceCloseKuestWindow() {
 
 void KuesutoMana::BUTTON_Debug_StartKuest() {
     if (!DebugMana::isOn(&DebugMana::isDebugLogALL)) return;
-    // TODO: mainC->gameCameraC->resetAnime: StartResetAnime(), then StartResetAnime_CheckGirudoBousi() (GameCamera).
+    mainC->gameCameraC->resetAnime->StartResetAnime();
+    mainC->gameCameraC->resetAnime->StartResetAnime_CheckGirudoBousi();
 }
 
 void KuesutoMana::onStart() {

@@ -8,6 +8,7 @@
 #include "platform/scene/node.h"
 #include "platform/text/label.h"
 #include "play/economy/main_parame_mana.h"
+#include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
 #include "play/units/my_manager.h"
 #include "progression/items/item_id.h"
@@ -44,10 +45,8 @@ constexpr std::array<SkillKind, PlayerSkillMana::kSkillCount> kKinds{{
      [](MainGame& hub) { hub.myMana->skillDopingOff(); }},
 
     {ContentId::GoldRain, 900, ItemId::GoldRainTime, ItemId::GoldRainCooldown,
-     // TODO: hub.enemyFloorMana->skillOugonkaOnFunc(1 + 0.01f * upgrade.i1) (EnemyFloorManager).
-     [](MainGame&, const SkillParame&) {},
-     // TODO: hub.enemyFloorMana->skillOugonkaOffFunc() (EnemyFloorManager).
-     [](MainGame&) {}},
+     [](MainGame& hub, const SkillParame& upgrade) { hub.enemyFloorMana->skillOugonkaOnFunc(1 + 0.01f * upgrade.i1); },
+     [](MainGame& hub) { hub.enemyFloorMana->skillOugonkaOffFunc(); }},
 
     {ContentId::Warp, 1800, ItemId::WarpTime, ItemId::WarpCooldown,
      [](MainGame& hub, const SkillParame& upgrade) { hub.myMana->skillWapuOnFunc(0.01f * upgrade.i1); },

@@ -11,8 +11,10 @@
 #include "platform/time/tween.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/pointer.h"
+#include "play/camera/game_camera.h"
 #include "play/economy/main_parame_mana.h"
 #include "play/effects/effect.h"
+#include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
 #include "play/startup/init_inst_mana.h"
 #include "progression/stats/parame_mane.h"
@@ -77,13 +79,13 @@ void FirstLoad::enter(Mode next) {
 }
 
 void FirstLoad::firstInit() const {
-    // TODO: mainC->enemyFloorMana->firstInit() (EnemyFloorManager).
+    mainC->enemyFloorMana->firstInit();
     mainC->parameMane->firstInit();
     mainC->mainParaMana->firstInit();
 }
 
 void FirstLoad::secondInit() {
-    // TODO: mainC->enemyFloorMana->firstInit2() (EnemyFloorManager).
+    mainC->enemyFloorMana->firstInit2();
     mainC->effectC->firstInit2();
     firstInit2Init = true;
 }
@@ -140,7 +142,7 @@ void FirstLoad::startGame() {
     ads->setActive(true);
     enter(Mode::Started);
 
-    // TODO: mainC->gameCameraC->setEnabled(true) (GameCamera).
+    mainC->gameCameraC->setEnabled(true);
     fisrtStartSceenCamera->bgm1->setEnabled(true);
     fisrtStartSceenCamera->bgm2->setEnabled(true);
     BackendGameMana::IfLogin();

@@ -8,6 +8,7 @@
 #include "platform/time/tween.h"
 #include "platform/ui/image.h"
 #include "play/economy/main_parame_mana.h"
+#include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
 #include "progression/items/item_func_extends.h"
 #include "save/records/data_v_iro73.h"
@@ -189,6 +190,5 @@ void LeftTopButtonUIMana::OnAnimeFast(TakarabakoBounsButton& button) {
 }
 
 int LeftTopButtonUIMana::nextGoldChestFloor() const {
-    // TODO: mainC->enemyFloorMana->getEnemyDropGoldItemNextFloor(notUserGetGoldItemBestFloor()) (EnemyFloorManager).
-    return kFirstGoldFloor - 1;
+    return EnemyFloorManager::getEnemyDropGoldItemNextFloor(DataVIro81Wrapper::notUserGetGoldItemBestFloor());
 }

@@ -6,6 +6,7 @@
 #include "platform/scene/node.h"
 #include "platform/text/label.h"
 #include "play/economy/main_parame_mana.h"
+#include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
 #include "progression/items/kakera_parame_mane.h"
 #include "save/records/data_v_iro81_wrapper.h"
@@ -68,7 +69,7 @@ void MainGameUI::setBestFloor(int times) {
 void MainGameUI::setCrystalValue(int t) {
     mainC->kakeraParaMana->tCrystal = t;
     bottomMainListWindowMana->shopCrystalBonusUIMana->SetCrystalDisplyChange(t);
-    // TODO: mainC->enemyFloorMana->updateItem50_whenCrystalCh() (EnemyFloorManager).
+    mainC->enemyFloorMana->updateItem50_whenCrystalCh();
 }
 
 void MainGameUI::setKeikoku(std::string_view str) {

@@ -8,6 +8,7 @@
 #include "foundation/text/vkr_ext.h"
 #include "foundation/util/vkr_color.h"
 #include "platform/text/label.h"
+#include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
 #include "save/records/data_v_iro81.h"
 #include "save/records/data_v_iro81_wrapper.h"
@@ -39,7 +40,7 @@ void TopInfoUITextMana::SetBestFloor(int times) {
     BestFloorText->setText(VKRExt::GetCharA_Num(times));
     tBestFloor = times;
 
-    // TODO: enemyFloorMane->updateActiveFloorMinAutoSet() (EnemyFloorManager).
+    enemyFloorMane->updateActiveFloorMinAutoSet();
     mainC->kidouBounusSetFloor(times);
     if (times >= kFirstSavedFloor && times % kSavedFloorStep == 0) {
         DataVIro81::inst().DelaySAVE_IFNotTime(kFloorSaveDelay);
