@@ -10,6 +10,7 @@
 #include "play/economy/main_parame_mana.h"
 #include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_tuch_check.h"
+#include "play/units/my_manager.h"
 #include "play/quests/kuesuto_mana.h"
 #include "progression/items/item_id.h"
 #include "progression/items/kakera_parame_mane.h"
@@ -75,7 +76,7 @@ void MainGame::allSave() {
         return;
     }
 
-    // TODO: myMana->saveFromAllSaveFunc() (MyManager).
+    myMana->saveFromAllSaveFunc();
     mainParaMana->appendResetTrace("1");
     gameCameraC->saveAllSaveFunc();
     kuestMana->saveAllSaveFunc();
@@ -131,7 +132,7 @@ void MainGame::onQuit() {
 void MainGame::gameStart() {
     kakeraParaMana->gameStart();
     enemyFloorMana->gameStart();
-    // TODO: myMana->startDelay = 0.26 s (MyManager).
+    myMana->gameStart();
     _AppRunDeltaTimeMana.GameStartInit();
     _PlayerSkillMana.GameStartInit();
     windowUIMana->gameStart();
@@ -174,6 +175,6 @@ void MainGame::summonAt(Vec2 worldPoint) {
 
     const int heroes = std::clamp(1 + item26HeroDouziSyoukan, 1, kMostHeroesPerTap);
     for (int hero = 0; hero < heroes; ++hero) {
-        // TODO: myMana->makeMy at worldPoint, with no stored HP or attack and with its summon sound (MyManager).
+        myMana->makeMy(worldPoint);
     }
 }

@@ -6,6 +6,7 @@
 #include "play/floors/enemy_floor_manager.h"
 #include "play/floors/floor_mana.h"
 #include "play/hub/main_game.h"
+#include "play/units/my_manager.h"
 #include "screens/framework/android_escape_func.h"
 
 namespace {
@@ -34,7 +35,7 @@ void UpdateMana::onFrame() {
     mainGame->UPD();
     floorMana->UPD();
     enemyFloorMana->UPD();
-    // TODO: myMana->UPD() (MyManager).
+    myMana->UPD();
     backKey->UPD();
     OnUPDAction();
     runPosted();

@@ -1,0 +1,105 @@
+// Frames of the real scene. The budgets: 0.1 ms in a first run; in the worst case 0.5 ms on average, 2 ms at the 99th
+// percentile and 200 MB.
+
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <filesystem>
+
+#include "platform/random.h"
+#include "play/floors/enemy_floor_manager.h"
+#include "play/hub/main_game.h"
+#include "play/units/my_manager.h"
+#include "playtest/playtest.h"
+#include "progression/stats/data_my_prame.h"
+#include "save/records/data_v_iro81_wrapper.h"
+
+namespace {
+
+using playtest::Playtest;
+using Scenario = Playtest::FrameTimes (*)(Playtest&);
+
+constexpr int kSecondsMeasured = 60;
+
+void leaveTitle(Playtest& game) {
+    game.wait(2.3);
+    game.tap({270, 500});
+    game.wait(2);
+}
+
+/// A new player who taps the ground floor twice a second.
+Playtest::FrameTimes firstRun(Playtest& game) {
+    leaveTitle(game);
+    static_cast<void>(game.takeFrameTimes());
+    for (int tap = 0; tap < 2 * kSecondsMeasured; ++tap) {
+        game.tap({270, 740});
+        game.wait(0.5);
+    }
+    return game.takeFrameTimes();
+}
+
+/// Every floor is open and none sealed, and 3,400 heroes all over the tower kill whatever they meet.
+Playtest::FrameTimes worstCase(Playtest& game) {
+    constexpr int kUnits = 3400;
+    constexpr int kFloors = EnemyFloorManager::zissouFloor_okFloor;
+    DataVIro81Wrapper::setBestFloor(kFloors);
+    leaveTitle(game);
+
+    static dataMyPrame invincible;
+    invincible.hp = invincible.atk = BigDoubleVKR(1e200).getKakeru(1e200);
+    invincible.speed = 200;
+    MyManager& units = *MainGame::inst->myMana;
+    const auto playSeconds = [&](int seconds) {
+        for (int second = 0; second < seconds; ++second) {
+            units.setParame(invincible);
+            units.setHeroOkTimes(kUnits);
+            for (int missing = kUnits - units.unitsAlive(); missing > 0; --missing) {
+                units.makeMy({0, platform::Random::range(0, kFloors) * kFloorHeight + 1});
+            }
+            game.wait(1);
+        }
+        return game.takeFrameTimes();
+    };
+    playSeconds(10);
+    return playSeconds(kSecondsMeasured);
+}
+
+Playtest::FrameTimes playInEmptyFolder(Scenario scenario) {
+    const auto folder = std::filesystem::temp_directory_path() / fmt::format("quenvale-bench-{}", getpid());
+    Playtest game({.options = {.dataFolder = folder.string()}, .now = 1.8e9});
+    game.launch();
+    const Playtest::FrameTimes times = scenario(game);
+    std::filesystem::remove_all(folder);
+    return times;
+}
+
+// A game can be launched once in a process, and only a process of its own shows its peak memory.
+void Frame(benchmark::State& state, Scenario scenario) {
+    for (auto _ : state) {
+        Playtest::FrameTimes times;
+        std::array<int, 2> ends{};
+        if (pipe(ends.data()) != 0) return state.SkipWithError("no pipe");
+        const pid_t child = fork();
+        if (child == 0) {
+            times = playInEmptyFolder(scenario);
+            _exit(write(ends[1], &times, sizeof times) != sizeof times);
+        }
+        close(ends[1]);
+        const bool answered = read(ends[0], &times, sizeof times) == sizeof times;
+        close(ends[0]);
+        rusage usage{};
+        if (child < 0 || wait4(child, nullptr, 0, &usage) < 0 || !answered) return state.SkipWithError("the game failed");
+
+        state.SetIterationTime(times.mean / 1000);
+        state.counters["p99_ms"] = times.p99;
+        state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+    }
+}
+
+BENCHMARK_CAPTURE(Frame, FirstRun, firstRun)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Frame, WorstCase, worstCase)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace

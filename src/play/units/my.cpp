@@ -1,0 +1,194 @@
+// A unit's setting out and its looks. Its moving is in my_motion.cpp and its fighting in my_combat.cpp.
+
+#include "play/units/my.h"
+
+#include <algorithm>
+
+#include "foundation/util/vkr_color.h"
+#include "platform/random.h"
+#include "platform/render/camera.h"
+#include "platform/render/sprite_renderer.h"
+#include "play/floors/enemy_floor_manager.h"
+#include "play/hub/main_game.h"
+#include "play/units/my_manager.h"
+#include "progression/stats/data_my_prame.h"
+
+using platform::Vec2;
+
+namespace {
+
+constexpr float kTopSpeed = 540;
+constexpr float kSealedSpeedFactor = 2.8f;
+constexpr float kSealedDemonBonus = 250;
+
+/// The heights in the viewport between which a unit is shown.
+constexpr float negativeMargin = -0.1f;
+constexpr float positiveMargin = 1.1f;
+
+constexpr int kFramesPerMode = 3;
+constexpr float kFramesPerSecond = 3.5f;
+constexpr float kFlickerPeriod = 0.3f;
+
+const HeroGraMane::SpriteSet& spritesOf(int kind, const HeroGraMane& art) {
+    if (UnitKind::isSoldier(kind)) return art.getSoldier(kind);
+    if (kind == UnitKind::MiniHero) return art.hero2;
+    return kind == UnitKind::Demon ? art.hero3 : art.hero;
+}
+
+float drawSize(int kind) {
+    switch (kind) {
+        case UnitKind::MiniHero:
+            return 1;
+        case UnitKind::Berserker:
+            return 1.45f;
+        case UnitKind::Demon:
+            return 2.1f;
+        default:
+            return platform::Random::range(0.98f, 1.0f);
+    }
+}
+
+}  // namespace
+
+void My::CreateInit() {
+    if (mainC) return;
+    mainC = MainGame::inst;
+    enemyFloorMana = mainC->enemyFloorMana;
+    effectC = mainC->effectC;
+    myManaC = mainC->myMana;
+}
+
+void My::setData(Vec2 position, int floor, int kind, const dataMyPrame& level) {
+    on = true;
+    myID = kind;
+    dead = kaidan = skillDoping = false;
+    updateTime = airTime = vecDY = animeTime = deadTime = deadColorUpdTime = 0;
+    skillDopingSpeedBairitu = 1;
+    jump_.reset();
+    position_ = position;
+
+    if (maxEnemyDeadFloor_okFloor < floor || floor > EnemyFloorManager::zissouFloor_okFloor) {
+        maxEnemyDeadFloor_okFloor = floor;
+    }
+    setAbilities(level);
+    enterFloor(floor);
+    setLook();
+    node().setActive(true);
+}
+
+void My::deleteObj() {
+    on = false;
+    node().setActive(false);
+    myManaC->deadMy(*this);
+}
+
+void My::setAbilities(const dataMyPrame& level) {
+    const UnitStrength strength = UnitStrength::of(myID, level, myManaC->item7BaersakaNouryoku);
+    hp = strength.hp;
+    atk = strength.atk;
+    mutekidame = 0;
+    wapuKakuritu = myManaC->item42Wapu;
+    tempSpeed = tempSpeedMax = level.speed * 1.34f + 5;
+
+    if (myID == UnitKind::MiniHero) {
+        tempSpeed = tempSpeed * 0.9f + 150;
+    } else if (myID == UnitKind::Berserker) {
+        tempSpeed = 5 + tempSpeed * 1.35f;
+    } else if (myID == UnitKind::Demon) {
+        mutekidame = myManaC->item41MazinMukouDame;
+        allAttackKakuritu = myManaC->item52allAttackMazin;
+        wapuKakuritu += myManaC->item43WapuMazin;
+        tempSpeedMax += myManaC->item45MazinSpeed;
+        tempSpeed = std::max((std::min(tempSpeed, 190.0f) - 25) * 0.7f - 5, 70.0f) + myManaC->item45MazinSpeed;
+    }
+}
+
+void My::setLook() {
+    heroGra = &spritesOf(myID, *mainC->heroGraMane);
+    spriteRenderer->setSprite(heroGra->front());
+    spriteRenderer->setColor(myID == UnitKind::Berserker ? VKRColor::c1045045 : VKRColor::c1111);
+    const float size = drawSize(myID);
+    node().setScale(Vec2{-muki * size, size});  // The pictures face left.
+    animeLeft();
+    setShown(true);
+    placeNode();
+}
+
+void My::enterFloor(int floor) {
+    currentFloorNum = floor;
+    currentFloorY = EnemyFloorManager::GetFloorY_EnemyOrMySetFloor_NotSetFloorData(floor);
+    nextFloorY = enemyFloorMana->GetFloorY_EnemyOrMySetFloor(floor + 1);
+    muki = directionOn(floor);
+    setSpeed();
+}
+
+void My::setSpeed() {
+    notActiveFloor = currentFloorNum < enemyFloorMana->activeFloorMin;
+    if (notActiveFloor) {
+        speed = tempSpeed * kSealedSpeedFactor * skillDopingSpeedBairitu;
+        if (myID == UnitKind::Demon) speed += kSealedDemonBonus;
+    } else {
+        speed = std::min(tempSpeed * skillDopingSpeedBairitu, kTopSpeed);
+    }
+    setPace();
+}
+
+// The faster a unit is, the more often it steps, so that no step carries it across an enemy's reach.
+void My::setPace() {
+    if (spriteROn) {
+        pace_ = speed > 490 ? Pace{0.022f, 0.044f} : speed > 390 ? Pace{0.025f, 0.05f} : Pace{0.03f, 0.07f};
+    } else if (speed < 340) {
+        pace_ = speed < 240 ? Pace{0.122f, 0.13f} : Pace{0.09f, 0.098f};
+    } else {
+        pace_ = speed > 500 ? Pace{0.06f, 0.068f} : Pace{0.09f, 0.1f};
+    }
+}
+
+void My::skillDopingOn(float speedFactor) {
+    skillDoping = true;
+    skillDopingSpeedBairitu = speedFactor;
+    skillDopingTime = 0;
+    skillDopingMode = false;
+    setSpeed();
+    spriteRenderer->setColor(VKRColor::c07111);
+}
+
+// The extra speed lasts until the next stairs.
+void My::skillDopingOff() {
+    skillDoping = false;
+    skillDopingSpeedBairitu = 1;
+    spriteRenderer->setColor(VKRColor::c1111);
+}
+
+void My::flicker() {
+    skillDopingTime += updateTime;
+    if (skillDopingTime < kFlickerPeriod) return;
+    skillDopingTime = 0;
+    skillDopingMode = !skillDopingMode;
+    platform::Color color = spriteRenderer->color();
+    color.r = skillDopingMode ? 0.9f : 0.7f;
+    spriteRenderer->setColor(color);
+}
+
+void My::animeUpd(float delta) {
+    if (spriteROn) {
+        const int frame = animeMode == AnimeMode::Dead ? 0 : static_cast<int>(animeTime) % kFramesPerMode;
+        spriteRenderer->setSprite((*heroGra)[static_cast<int>(animeMode) * kFramesPerMode + frame]);
+    }
+    animeTime += delta * kFramesPerSecond;
+}
+
+bool My::isOutOfScreen() const {
+    const float height = platform::Camera::main()->worldToViewport(position_).y;
+    return height <= negativeMargin || height >= positiveMargin;
+}
+
+void My::setShown(bool shown) {
+    spriteROn = shown;
+    spriteRenderer->setEnabled(shown);
+    setPace();
+}
+
+void My::placeNode() {
+    if (spriteROn) node().setLocalPosition(position_);
+}

@@ -1,0 +1,217 @@
+#include <algorithm>
+
+#include "platform/render/sprite_renderer.h"
+#include "play/enemies/enemy.h"
+#include "play/floors/enemy_floor_manager.h"
+#include "play/hub/update_mana.h"
+#include "play/units/my.h"
+#include "play/units/my_manager.h"
+#include "progression/stats/data_my_prame.h"
+#include "save/records/data_v_iro7.h"
+#include "save/records/data_v_iro81_wrapper.h"
+#include "save/vault/vault_load.h"
+#include "support/running_game.h"
+
+namespace {
+
+/// Play has begun, with levels of the test's own in place of the tables'.
+class Units : public RunningGame {
+protected:
+    Units() {
+        start();
+        run("wait 1.5");
+        units = &find<MyManager>();
+        floors = &find<EnemyFloorManager>();
+        units->setParame(heroLevel);
+        units->setHeroOkTimes(5);
+    }
+
+    static dataMyPrame level(double hp, double atk) {
+        return {.lv = 2, .hp = BigDoubleVKR(hp), .atk = BigDoubleVKR(atk), .speed = 100, .addTime = 1, .coinNextCost{}};
+    }
+
+    My& summon() {
+        const auto slot = std::ranges::find(units->pool(), false, &My::on) - units->pool().begin();
+        units->makeMy({0, 1});
+        return *units->pool()[slot];
+    }
+
+    /// The ground floor's boss, with the given strength.
+    Enemy& boss(double hp, double atk) {
+        Enemy& enemy = *floors->GetEnemyA(0).back();
+        enemy.hp = enemy.hpm = BigDoubleVKR(hp);
+        enemy.atk.set(atk);
+        return enemy;
+    }
+
+    bool waitUntil(std::predicate auto done) {
+        for (int frame = 0; frame < 1200 && !done(); ++frame) game.frames(1);
+        return done();
+    }
+
+    dataMyPrame heroLevel = level(1000, 100);
+    MyManager* units = nullptr;
+    EnemyFloorManager* floors = nullptr;
+};
+
+TEST_F(Units, AStrongHeroFightsItsWayUpAndTurnsAtTheStairs) {
+    heroLevel = level(1e20, 1e20);
+    My& hero = summon();
+    EXPECT_GT(hero.node().scale().x, 0);
+
+    ASSERT_TRUE(waitUntil([&] { return hero.kaidan; }));
+    EXPECT_EQ(hero.position().x, -128);
+    EXPECT_EQ(floors->activeFloorMax, 2);
+
+    ASSERT_TRUE(waitUntil([&] { return hero.currentFloorNum == 1 && hero.position().y == 128; }));
+    run("wait 0.25");
+    EXPECT_GT(hero.position().x, -128);
+    EXPECT_LT(hero.node().scale().x, 0);
+    EXPECT_EQ(DataVIro81Wrapper::bestFloor(), 2);
+}
+
+TEST_F(Units, BothStrikeAtOnceAndASurvivorIsThrownBackEvenAfterWeeksOfPlay) {
+    UpdateMana::TimeSUM = 3e7;
+    Enemy& enemy = boss(250, 300);
+    My& hero = summon();
+    hero.setData({0, 0}, 0, UnitKind::Hero, heroLevel);
+    hero.Attack(enemy);
+    EXPECT_EQ(enemy.hp, 150);
+    EXPECT_EQ(hero.hp, 700);
+
+    run("wait 0.2");
+    EXPECT_GT(hero.position().y, 20);
+    run("wait 0.28");
+    EXPECT_EQ(hero.position().y, 0);
+    EXPECT_GT(hero.position().x, 45);
+}
+
+TEST_F(Units, ABossKillerThatFallsOpensTheNextFloorAndReturnsToThePool) {
+    My& hero = summon();
+    hero.Attack(boss(1, 1001));
+    EXPECT_TRUE(hero.dead);
+    EXPECT_EQ(floors->activeFloorMax, 2);
+    EXPECT_EQ(units->heroTimes, 1);
+
+    ASSERT_TRUE(waitUntil([&] { return !hero.on; }));
+    EXPECT_EQ(units->heroTimes, 0);
+    EXPECT_EQ(&summon(), &hero);
+    EXPECT_EQ(hero.spriteRenderer->color(), platform::kWhite);
+}
+
+TEST_F(Units, ADemonIgnoresHitsAndTheNextUnitInItsSlotDoesNot) {
+    units->mazinKakuritu = 2;
+    units->item41MazinMukouDame = 3;
+    MyManager::item61MazinnoTi = 0.5f;
+    Enemy& enemy = boss(1e6, 10);
+    My& demon = summon();
+    demon.Attack(enemy);
+    demon.Attack(enemy);
+    EXPECT_EQ(demon.hp, 32000);
+    EXPECT_EQ(enemy.hp, 5e5 - 1500);
+    EXPECT_EQ(units->heroTimes, 0);
+
+    demon.deleteObj();
+    units->mazinKakuritu = 0;
+    My& hero = summon();
+    ASSERT_EQ(&hero, &demon);
+    hero.Attack(enemy);
+    EXPECT_EQ(hero.hp, 990);
+}
+
+TEST_F(Units, ABossKillCanWarpItsKillerUpstairs) {
+    units->item42Wapu = 2;
+    My& hero = summon();
+    hero.Attack(boss(1, 1));
+    EXPECT_EQ(hero.currentFloorNum, 1);
+    EXPECT_EQ(hero.position().y, 153);
+    EXPECT_FALSE(hero.kaidan);
+}
+
+TEST_F(Units, NobodyGetsPastTheTopFloorNotEvenByAWarp) {
+    constexpr int kTop = EnemyFloorManager::zissouFloor_okFloor;
+    units->item42Wapu = 2;
+    My& hero = summon();
+    hero.setData({0, kTop * kFloorHeight}, kTop, UnitKind::Hero, heroLevel);
+    Enemy& enemy = boss(1, 1);
+    enemy.currentFloorNum = kTop;
+    hero.Attack(enemy);
+
+    EXPECT_FALSE(hero.on);
+    EXPECT_EQ(hero.currentFloorNum, kTop);
+    EXPECT_EQ(units->heroTimes, 0);
+}
+
+TEST_F(Units, AUnitThatSlipsPastAnUnbeatenBossIsRemovedAtTheStairs) {
+    My& hero = summon();
+    hero.setData({-128, 0}, 0, UnitKind::Hero, heroLevel);
+    boss(1, 1).startAnime = true;
+    floors->GetEnemyA(0).back()->setEnabled(false);
+    run("wait 0.05");
+    EXPECT_FALSE(hero.on);
+    EXPECT_EQ(floors->activeFloorMax, 1);
+}
+
+TEST_F(Units, ASummonIsRefusedOverTheLimitAndAboveTheOpenFloors) {
+    units->setHeroOkTimes(1);
+    units->makeMy({0, 200});
+    EXPECT_EQ(units->unitsAlive(), 0);
+
+    summon();
+    units->makeMy({0, 1});
+    EXPECT_EQ(units->unitsAlive(), 1);
+
+    units->skillHeroMutekiOnFunc(1, 1);
+    units->makeMy({0, 1});
+    EXPECT_EQ(units->unitsAlive(), 2);
+}
+
+TEST_F(Units, SoldiersComeOnTheirTimerUnlessSwitchedOffOrTooMany) {
+    const std::vector soldiers{level(1, 0)};
+    units->setParame(soldiers, 0);
+    run("wait 1.2");
+    EXPECT_EQ(units->myTimes[0], 1);
+
+    units->myOnOffFunc(0);
+    run("wait 1.2");
+    EXPECT_EQ(units->pool().size(), 1);
+
+    for (int soldier = 0; soldier < 200; ++soldier) units->makeMy(0);
+    EXPECT_EQ(units->myTimes[0], 175);
+}
+
+TEST_F(Units, APauseWritesASwitchThatWasJustFlipped) {
+    units->myOnOffFunc(1);
+    run("pause");
+    EXPECT_EQ(VaultLoad::LoadIntArray(3, "mOO"), (std::vector{0, 1, 0}));
+}
+
+TEST_F(Units, ASavedBerserkerComesBackAsAHeroWithItsWounds) {
+    units->setBerserkerKakuritu(2);
+    My& unit = summon();
+    unit.hp.set(400);
+    units->saveFromAllSaveFunc();
+    unit.deleteObj();
+
+    units->gameStart();
+    units->saveFromAllSaveFunc();  // Must not replace the snapshot that is still to be restored.
+    ASSERT_TRUE(waitUntil([&] { return unit.on; }));
+    EXPECT_EQ(unit.myID, UnitKind::Hero);
+    EXPECT_EQ(unit.hp, 400);
+    EXPECT_EQ(unit.atk, 100);
+}
+
+TEST_F(Units, AResetClearsTheFieldAndTheSnapshot) {
+    summon();
+    units->saveFromAllSaveFunc();
+    DataVIro81Wrapper::setBestFloor(30);
+    units->gameReset();
+
+    EXPECT_EQ(units->unitsAlive(), 0);
+    EXPECT_EQ(units->heroTimes, 0);
+    EXPECT_EQ(DataVIro7::inst().m5ob, std::vector<double>{});
+    EXPECT_EQ(DataVIro81Wrapper::bestFloor(), 1);
+    EXPECT_EQ(DataVIro81Wrapper::bestFloorSum(), 30);
+}
+
+}  // namespace
