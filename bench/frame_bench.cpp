@@ -91,7 +91,8 @@ void Frame(benchmark::State& state, Scenario scenario) {
         const bool answered = read(ends[0], &times, sizeof times) == sizeof times;
         close(ends[0]);
         rusage usage{};
-        if (child < 0 || wait4(child, nullptr, 0, &usage) < 0 || !answered) return state.SkipWithError("the game failed");
+        if (child < 0 || wait4(child, nullptr, 0, &usage) < 0 || !answered)
+            return state.SkipWithError("the game failed");
 
         state.SetIterationTime(times.mean / 1000);
         state.counters["p99_ms"] = times.p99;

@@ -37,14 +37,10 @@ const HeroGraMane::SpriteSet& spritesOf(int kind, const HeroGraMane& art) {
 
 float drawSize(int kind) {
     switch (kind) {
-        case UnitKind::MiniHero:
-            return 1;
-        case UnitKind::Berserker:
-            return 1.45f;
-        case UnitKind::Demon:
-            return 2.1f;
-        default:
-            return platform::Random::range(0.98f, 1.0f);
+        case UnitKind::MiniHero: return 1;
+        case UnitKind::Berserker: return 1.45f;
+        case UnitKind::Demon: return 2.1f;
+        default: return platform::Random::range(0.98f, 1.0f);
     }
 }
 

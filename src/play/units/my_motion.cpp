@@ -131,7 +131,8 @@ void My::checkStall() {
 }
 
 void My::SetJump(float width, float height, float duration) {
-    jump_ = {.from = position_, .width = width, .height = height, .duration = duration, .startTime = UpdateMana::TimeSUM};
+    jump_ = {
+        .from = position_, .width = width, .height = height, .duration = duration, .startTime = UpdateMana::TimeSUM};
 }
 
 void My::JumpUPD() {
@@ -192,6 +193,6 @@ bool My::tukinukeOn() {
 
     dead = true;
     deleteObj();
-    if (currentFloorNum >= EnemyFloorManager::zissouFloor_okFloor) mainC->topFloorLogo->OnMyTopFloor();
+    // TODO: from zissouFloor_okFloor up, mainC->topFloorLogo->OnMyTopFloor() (TopFloorLogo).
     return true;
 }
