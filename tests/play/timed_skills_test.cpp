@@ -1,3 +1,4 @@
+#include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
 #include "progression/items/item_func_extends.h"
 #include "progression/items/item_id.h"
@@ -18,12 +19,12 @@ class TimedSkills : public RunningGame {
 protected:
     TimedSkills() { run("put heroSkillLV int[] [1,0,0,0,0,0,1,1,0,0,0,0,0]"); }
 
-    /// Starts play after a minute on the title, with doping as an earlier launch left it.
-    void restartWith(SkillMode mode, double runningTime, double startedAgo) {
+    /// Starts play after a minute on the title, with a skill as an earlier launch left it.
+    void restartWith(int skill, SkillMode mode, double runningTime, double startedAgo) {
         run("launch\n wait 2.3\n sleep 60");
-        Saved::SetSin50_NotSave(Saved::Sin::PlayerSkill_Mode[kDoping], static_cast<int>(mode));
-        Saved::SetSin50_NotSave(Saved::Sin::PlayerSkill_RunningTime[kDoping], runningTime);
-        Saved::SetSin50_NotSave(Saved::Sin::PlayerSkill_NetUnixTimeStamp[kDoping],
+        Saved::SetSin50_NotSave(Saved::Sin::PlayerSkill_Mode[skill], static_cast<int>(mode));
+        Saved::SetSin50_NotSave(Saved::Sin::PlayerSkill_RunningTime[skill], runningTime);
+        Saved::SetSin50_NotSave(Saved::Sin::PlayerSkill_NetUnixTimeStamp[skill],
                                 platform::Clock::trueUtc() - startedAgo);
         run("tap 270 500\n wait 1.5");
     }
@@ -74,9 +75,19 @@ TEST_F(TimedSkills, ARecoveryEndsACooldownAndSparesARunningSkillItsOwn) {
     EXPECT_EQ(mode(kGoldRain), SkillMode::待機中);
 }
 
+TEST_F(TimedSkills, ARunningSkillIsBackInForceAfterARestartUntilItsTimeIsUp) {
+    restartWith(kGoldRain, SkillMode::実行中, 5, 10);
+    const auto reward = [this] { return find<EnemyFloorManager>().getCoin(100, 0, false, true, true); };
+    const BigDoubleVKR gilded = reward();
+    pass(17);
+    EXPECT_EQ(reward(), gilded);
+    pass(3);
+    EXPECT_LT(reward(), gilded);
+}
+
 TEST_F(TimedSkills, ACooldownGainsNothingFromARestartWithoutTheNetwork) {
     run("net off");
-    restartWith(SkillMode::回復中, 100, 3600);
+    restartWith(kDoping, SkillMode::回復中, 100, 3600);
     EXPECT_NEAR(runningTime(kDoping), 101, 1);
     run("expect \"connect to the internet\"");
 
@@ -86,7 +97,7 @@ TEST_F(TimedSkills, ACooldownGainsNothingFromARestartWithoutTheNetwork) {
 
 TEST_F(TimedSkills, TheDeviceClockEndsARunButCountsNoCooldown) {
     run("net off");
-    restartWith(SkillMode::実行中, 5, 3600);
+    restartWith(kDoping, SkillMode::実行中, 5, 3600);
     EXPECT_EQ(mode(kDoping), SkillMode::回復中);
     run("skew 7200\n wait 1");
     EXPECT_NEAR(runningTime(kDoping), 33, 1);
