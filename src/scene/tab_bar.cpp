@@ -34,7 +34,6 @@ private:
 };
 
 ButtonW& addTab(Stage& stage, Node& bar, std::string name, WindowType list, std::string_view icon) {
-    // The tutorial's bubble and the magic lamp find their places from the hero tab's bottom left corner.
     const auto column = static_cast<float>(static_cast<int>(list) - static_cast<int>(WindowType::HeroWindow));
     const Place place = Place::at(Align::BottomLeft, {kMargin + (kTabSize.x + kMargin) * column, kMargin}, kTabSize);
     auto& tab = addButton<ButtonW>(bar, std::move(name), place, "ui/tab");
