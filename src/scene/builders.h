@@ -31,6 +31,7 @@ void buildHud(Stage& stage);
 void buildLeftTopButtons(Stage& stage);
 void buildLists(Stage& stage);
 void buildTabBar(Stage& stage);
+void buildTutorial(Stage& stage);
 
 // Windows.
 void buildQuests(Stage& stage);

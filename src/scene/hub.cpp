@@ -21,8 +21,7 @@ void buildHub(Stage& stage) {
 
     stage.link(hub.mainParaMana, hub.windowUIMana);
 
-    stage.link(hub.effectC);
-    // TODO: link hub.topFloorLogo (TopFloorLogo).
+    stage.link(hub.effectC, hub.topFloorLogo);
 
     // TODO: link hub.kumoTakarabakoC (KumoTakarabako).
 

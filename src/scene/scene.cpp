@@ -30,7 +30,7 @@ constexpr std::array kBuilders{
     buildTower, buildUnits, buildEffects,
 
     // The HUD and the lists.
-    buildHud, buildLeftTopButtons, buildLists, buildTabBar,
+    buildHud, buildLeftTopButtons, buildLists, buildTabBar, buildTutorial,
 
     // Windows.
     buildQuests, buildSoldierDetails, buildMainWindows, buildMessages,

@@ -13,13 +13,12 @@
 #include "play/effects/damege_text.h"
 #include "play/effects/flash.h"
 #include "play/effects/pickups.h"
+#include "play/floors/tower.h"
 
 using platform::Random;
 using platform::Vec2;
 
 namespace {
-
-constexpr float kFloorHeight = 128;
 
 constexpr Vec2 kSummonOffset{0, 16};
 constexpr Vec2 kWarpOffset{0, -4};
