@@ -74,6 +74,31 @@ TEST_F(Quests, LaterOnesComeByChanceAndLastFrom8To13Minutes) {
     EXPECT_GT(declined, 0);
 }
 
+TEST_F(Quests, TheFirstFollowsAResetAndPaysForTheGoalsReached) {
+    start();
+    qualify();
+    find<MainParameMana>().start2GameReset();
+    run("wait 12\n expect \"10 minutes\"");
+    EXPECT_FALSE(MainTuchCheck::inst->IsGameTouch());
+    EXPECT_FALSE(MainTuchCheck::inst->IsMenuTouch());
+
+    run("tap \"Start\"");
+    EXPECT_TRUE(MainTuchCheck::inst->IsGameTouch());
+    const QuestGoal firstChest = QuestSave::loadGoals().at(3);
+    const int crystals = Saved::crystalBfo25();
+    const int bestDropFloor = Saved::getItemBestFloor();
+    Saved::setBestFloor(firstChest.kuriaLine);
+    run("sleep 595\n wait 1");
+    EXPECT_EQ(quests().kuesutoOn, Running::Normal);
+
+    run("sleep 6\n wait 1\n expect \"The quest is over\"");
+    EXPECT_EQ(Saved::crystalBfo25(), crystals + 3);
+    EXPECT_EQ(ItemFuncExtends::getNotGetItemTimes(), 1);
+    EXPECT_EQ(DataVIro73::inst().notGetItemData.front(), firstChest.housyuRedBoxFloor - 1);
+    EXPECT_EQ(Saved::getItemBestFloor(), bestDropFloor);
+    EXPECT_EQ(quests().kuesutoBestFloorSum, firstChest.kuriaLine);
+}
+
 TEST_F(Quests, TheEndIsOnDiskInItsOwnFrame) {
     start();
     beginQuest();
