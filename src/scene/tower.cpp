@@ -43,7 +43,7 @@ Node& addScenery(Node& parent, const std::string& name, int drawOrder) {
     return addSprite(parent, name, &sprite("backdrop/" + name), drawOrder).node();
 }
 
-/// The pictures of the prefabs, which are built by the thousand, looked up once.
+/// Floors and enemies are built by the thousand, so their prefabs look the pictures up once.
 struct FloorPrefab {
     const Sprite* roof = &sprite("floor/roof");
     const Sprite* wall = &sprite("floor/wall");
@@ -64,7 +64,7 @@ struct FloorPrefab {
 
         FloorNum& sign = *(floor.floorNum = &node.addChild("number").add<FloorNum>());
         for (float x = -35; SpriteRenderer * &digit : sign.digits) {
-            digit = &addSprite(sign.node(), "digit", nullptr, order::kSigns, {x, 76});
+            digit = &addSprite(sign.node(), "digit", nullptr, order::kSigns, {x, 90});
             x += 33;
         }
         return floor;
@@ -80,7 +80,13 @@ struct EnemyPrefab {
         auto& enemy = node.add<Enemy>();
         enemy.mainC = hub;
         enemy.spriteRenderer = &addSprite(node, "body", nullptr, kBody);
-        enemy.gaugeBack = &addSprite(node, "gauge back", gaugeBack, kGaugeBack).node();
+
+        // Keeps the gauges of neighbours apart, and brings those of small monsters down, clear of the floor's number.
+        Node& fit = node.addChild("gauge fit");
+        fit.setScale(Vec2{0.7f, 1.3f});
+        fit.setLocalPosition(Vec2{0, -32});
+        enemy.gaugeBack = &addSprite(fit, "gauge back", gaugeBack, kGaugeBack).node();
+        enemy.gaugeBack->setScale(Vec2{1, 0.9f});
         enemy.gauge = &addSprite(*enemy.gaugeBack, "gauge", gaugeFill, kGaugeFill).node();
         return enemy;
     }
@@ -109,8 +115,8 @@ void addFloors(Stage& stage) {
     stage.link(floors.mainC, floors.seC, floors.floorMana);
     floors.dataFloor = &masterData().dataFloor;
     floors.PEneC = EnemyPrefab{&stage.get<MainGame>()};
-    floors.PDropItem = carriedChest("effects/drop_item", 15);
-    floors.PDropGoldItem = carriedChest("effects/drop_gold_item", 44);
+    floors.PDropItem = carriedChest("effects/drop_item", 17);
+    floors.PDropGoldItem = carriedChest("effects/drop_gold_item", 48);
 }
 
 void addLandscape(Stage& stage, Node& backdrop) {
@@ -119,8 +125,9 @@ void addLandscape(Stage& stage, Node& backdrop) {
     land.backSora2SR = addScenery(backdrop, "sky_high", order::kSky + 1).get<SpriteRenderer>();
     land.haikeiYama1 = &addScenery(backdrop, "mountain_0", order::kMountains);
     land.haikeiYama2 = &addScenery(backdrop, "mountain_1", order::kMountains + 1);
-    land.haikeiYama3 = &addScenery(backdrop, "mountain_2", order::kMountains + 2);
-    land.haikeiMori = &addScenery(backdrop, "forest", order::kMountains + 3);
+    // No cloud lies on the meadows.
+    land.haikeiYama3 = &addScenery(backdrop, "mountain_2", order::kClouds + kClouds + 1);
+    land.haikeiMori = &addScenery(backdrop, "forest", order::kClouds + kClouds + 2);
 }
 
 void addWeather(Stage& stage, Node& backdrop) {

@@ -4,7 +4,7 @@
 
 class MainGame;
 
-/// Keeps the books of who is on which floor, ten times a second. Each beat is spread over two frames.
+/// Keeps the books of who is on which floor, ten times a second, in the frame after each beat.
 class ThreedSyori : public platform::Component {
 public:
     /// Freezes the beat, for the length of a reset.
@@ -17,6 +17,6 @@ private:
     void onFrame() override;
 
     float ManeColliderTime = 0;
-    /// The second half of a beat is due.
+    /// The count is due.
     bool OnManaCollider12 = false;
 };
