@@ -64,7 +64,7 @@ struct FloorPrefab {
 
         FloorNum& sign = *(floor.floorNum = &node.addChild("number").add<FloorNum>());
         for (float x = -35; SpriteRenderer * &digit : sign.digits) {
-            digit = &addSprite(sign.node(), "digit", nullptr, order::kSigns, {x, 90});
+            digit = &addSprite(sign.node(), "digit", nullptr, order::kSigns, {x, 87});
             x += 33;
         }
         return floor;

@@ -30,7 +30,9 @@ protected:
     static double purse() { return DataVIro7::inst().coinExp.getDouble(); }
 
     /// What the floor's boss pays, unless it is a chest.
-    double prize(int floor) const { return floors->getCoin(floor, boss(floor).enemyNum, false, true, true).getDouble(); }
+    double prize(int floor) const {
+        return floors->getCoin(floor, boss(floor).enemyNum, false, true, true).getDouble();
+    }
 
     void waitUntilGone(Handle<Enemy> enemy) {
         for (int frame = 0; enemy && frame < 60; ++frame) game.frames(1);
@@ -155,6 +157,7 @@ TEST_F(Floors, TheAutomaticSealFollowsTheClimb) {
 
 TEST_F(Floors, ABossGivesItsChestsOnceAndComesBackWeaker) {
     startWithTop(100);
+    Saved::setGameResetVarInt(151);
     const BigDoubleVKR carrying = boss(99).hpm;
     slay(boss(99));
     run("wait 6");
@@ -163,7 +166,7 @@ TEST_F(Floors, ABossGivesItsChestsOnceAndComesBackWeaker) {
     EXPECT_NEAR(BigDoubleVKR::GetWariai(carrying, boss(99).hpm), 1.3, 1e-5);
     EXPECT_FALSE(boss(99).node().find("chest"));
 
-    for (const auto& [version, goldChests] : {std::pair{151, -1}, {152, 1}, {152, 1}}) {
+    for (const auto& [version, goldChests] : {std::pair{151, -1}, {152, 1}, {153, 1}}) {
         Saved::setGameResetVarInt(version);
         slay(boss(99));
         run("wait 6");

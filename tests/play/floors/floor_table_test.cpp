@@ -37,7 +37,7 @@ TEST(FloorTable, ContinuesTheCurvesFromTheLastRow) {
 }
 
 TEST(FloorTable, RisesWithoutABreakPastTheRangeOfADouble) {
-    const auto floors = floorsAbove(1e100);
+    const auto floors = floorsAbove(1e120);
     for (int floor = DataFloor::kTableFloors; floor < kFloorCount; ++floor) {
         const double steepness = (floors[floor].dataFloorBaseHpSc - 2) / 0.3;
         const double base = floor < BigLimit ? 1.1519999504089355 : 1.152;
