@@ -96,6 +96,12 @@ TEST_F(Lists, TheSheetShowsOneListWithItsOwnControls) {
     }
 }
 
+TEST_F(Lists, TheSheetAndTheCrystalCardKeepTheirTapsFromTheField) {
+    start();
+    EXPECT_EQ(run("tap \"shop tab\"\n tap 300 590\n tap 300 530\n stats")["units"], 0);
+    EXPECT_EQ(run("back\n tap 300 530\n stats")["units"], 1);
+}
+
 TEST_F(Lists, APressedRowPreviewsTheNextLevelUntilAfterTheRelease) {
     startWith("[1,1]");
     game.tap("hero tab");
@@ -146,6 +152,29 @@ TEST_F(Lists, APurchaseAtOnceDisablesWhatThePurseNoLongerCovers) {
     run("tap 458 764");
     EXPECT_FALSE(hero.buttonLVUP->interactable());
     EXPECT_THAT(hero.textCost->text(), HasSubstr("#933b37"));
+}
+
+TEST_F(Lists, TheLastRowStartsANewDungeonAndTheListsStartOver) {
+    startWith("[500,1,1,1,1,1,1,1,1,1,1,0,0]", "[9,9,9,9,9]");
+    game.tap("soldier tab");
+    soldier(4);
+    game.tap("hero tab");
+    const HeroListContent& reset = upgrade(ContentId::AnotherWorld);
+    EXPECT_FALSE(reset.bikkuriIcon->visible());
+    run("wait 4");
+    tap(*reset.buttonLVUP);
+    EXPECT_EQ(openList(), WindowType::NoneWindow);
+    run("wait 0.3\n tap \"Yes\"");
+    EXPECT_EQ(DataVIro81Wrapper::resetTimes(), 1);
+    const std::string trace = find<MainParameMana>().errorCheckStr169;
+    EXPECT_TRUE(ResetReporter::isNormal(trace)) << trace;
+
+    run(R"(wait 6
+           tap "soldier tab"
+           expect "Pikeman"
+           expect-no "Apprentice"
+           tap "hero tab"
+           expect "Summon")");
 }
 
 TEST_F(Lists, ASoldiersIconSwitchesItsKindOffAndOn) {
