@@ -35,6 +35,14 @@ class Lists : public RunningGame {
 protected:
     using RunningGame::RunningGame;
 
+    /// With the item and shop tabs open: the tutorial, which locks them, ends when it sees a reset.
+    void startUnlocked() {
+        start();
+        DataVIro81Wrapper::setResetTimes(1);
+        run("wait 0.1");
+        DataVIro81Wrapper::setResetTimes(0);
+    }
+
     /// Starts with an endless purse, and these levels by content and by soldier kind.
     void startWith(std::string_view contents, std::string_view kinds = "[0]") {
         run(fmt::format(R"(put viroD7?tag=coinExp double[] [1e15,285,301]
@@ -42,13 +50,14 @@ protected:
                            put viroD7?tag=heroSkillLV int[] {}
                            put viroD7?tag=lvMy int[] {})",
                         contents, kinds));
-        start();
+        startUnlocked();
     }
 
     /// Scrolls the open list until the content is as near its top as it gets, and returns the content's row.
     template <class List>
     UIScrollContent& row(int index) {
         UIScroll& scroll = *find<List>().uiScrollC;
+        if (!scroll.isRunning()) throw playtest::Failure("the list is not open");
         platform::Node& view = *scroll.contentView;
         const float y = UIScroll::kTopY + (view.rect().size().y + UIScroll::kRowGap) * static_cast<float>(index);
         for (float before = 0; std::exchange(before, view.localPosition().y) != view.localPosition().y;) {
@@ -77,7 +86,7 @@ protected:
 };
 
 TEST_F(Lists, TheSheetShowsOneListWithItsOwnControls) {
-    start();
+    startUnlocked();
     auto& sheet = find<BottomMainListWindowMana>();
     for (const auto& [tab, list] : {std::pair{"hero tab", WindowType::HeroWindow},
                                     {"shop tab", WindowType::ShopWindow},
@@ -97,7 +106,7 @@ TEST_F(Lists, TheSheetShowsOneListWithItsOwnControls) {
 }
 
 TEST_F(Lists, TheSheetAndTheCrystalCardKeepTheirTapsFromTheField) {
-    start();
+    startUnlocked();
     EXPECT_EQ(run("tap \"shop tab\"\n tap 300 590\n tap 300 530\n stats")["units"], 0);
     EXPECT_EQ(run("back\n tap 300 530\n stats")["units"], 1);
 }
@@ -190,7 +199,7 @@ TEST_F(Lists, ASoldiersIconSwitchesItsKindOffAndOn) {
 }
 
 TEST_F(Lists, TheItemListShowsHelpUntilAnItemIsFound) {
-    start();
+    startUnlocked();
     run(R"(tap "item tab"
            expect "No items yet"
            tap "item help"
@@ -202,7 +211,7 @@ TEST_F(Lists, TheItemListShowsHelpUntilAnItemIsFound) {
 }
 
 TEST_F(Lists, TheShopChargesOnlyForWhatItDelivers) {
-    start();
+    startUnlocked();
     const auto price = [this](int id) { return find<ShopParameMane>().getData(id).daiyaCost; };
     setCrystals(price(OfferId::UltimateCoin) - 1);
     game.tap("shop tab");
@@ -221,7 +230,7 @@ TEST_F(Lists, TheShopChargesOnlyForWhatItDelivers) {
 }
 
 TEST_F(Lists, FireSwordsAreSoldUpToTheirLimit) {
-    start();
+    startUnlocked();
     setCrystals(1000);
     game.tap("shop tab");
     DataVIro81::inst().pto15[Pto15Slot::kFireSwords] = ShopParameMane::kMaxFireSwords - 4;
@@ -237,7 +246,7 @@ TEST_F(Lists, FireSwordsAreSoldUpToTheirLimit) {
 }
 
 TEST_F(Lists, TheCrystalCountRollsOntoItsTargetFromEitherSide) {
-    start();
+    startUnlocked();
     auto& panel = find<ShopCrystalBonusUIMana>();
     const auto rollTo = [&](int target, int steps) {
         panel.SetCrystalDisplyChange(target);
