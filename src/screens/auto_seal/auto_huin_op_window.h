@@ -40,9 +40,7 @@ private:
     void numberSet() const;
     void showSealFloor(int floor, bool tooLow) const;
 
-    int bestFloorNum = 0;
-    int currentHuiin = 0;  ///< The floor up to which the tower is sealed now.
-    int getHuiinNum = 0;   ///< The slider's value as last shown.
-    float redTime = 0;     ///< Seconds for which the choice has lain below that floor.
+    int getHuiinNum = 0;  ///< The slider's value as last shown.
+    float redTime = 0;    ///< Seconds for which the choice has lain below the floors sealed already.
     bool isInit = false;
 };

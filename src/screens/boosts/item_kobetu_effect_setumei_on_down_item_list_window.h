@@ -5,7 +5,6 @@
 #include "platform/scene/component.h"
 
 namespace platform {
-class Image;
 class Label;
 }  // namespace platform
 class MainParameMana;
@@ -15,7 +14,6 @@ class ItemKobetuEffectSetumeiOnDownItemListWindow : public platform::Component {
 public:
     // Set by the scene.
     MainParameMana* mainParaMana = nullptr;
-    platform::Image* itemIco = nullptr;
     platform::Label* setumeiRtx = nullptr;
 
     /// Shows the panel if the player has boosts at all.

@@ -1,0 +1,53 @@
+#include <array>
+#include <utility>
+
+#include "foundation/debug/debug_fps.h"
+#include "foundation/debug/debug_func_mana.h"
+#include "foundation/debug/debug_mana.h"
+#include "scene/builders.h"
+#include "scene/stage.h"
+#include "scene/theme.h"
+
+namespace scene {
+
+using namespace platform;
+
+namespace {
+
+constexpr auto kButtons = std::to_array<std::pair<const char*, void (DebugFuncMana::*)()>>({
+    {"Server test", &DebugFuncMana::BUTTON_Debug_NetTest},
+    {"Network time", &DebugFuncMana::BUTTON_debug_GetTimeTest},
+    {"Video reward", &DebugFuncMana::BUTTON_debug_DougaHousyuGet},
+    {"Endless heroes", &DebugFuncMana::BUTTON_Debug_HeroMugenSyutugen},
+    {"Coins", &DebugFuncMana::BUTTON_debug_okaneup},
+    {"More coins", &DebugFuncMana::BUTTON_debug_okaneup2},
+    {"Magic lamp", &DebugFuncMana::BUTTON_Debug_StartMahouRanmp},
+    {"Connection", &DebugFuncMana::BUTTON_Debug_NetSetuzokuCheck},
+    {"Cloud chest", &DebugFuncMana::BUTTON_Debug_BuleBoxStart},
+});
+
+constexpr float kRateHeight = 76;
+constexpr float kPitch = 54;
+
+}  // namespace
+
+void buildDebugPanel(Stage& stage) {
+    if (!stage.get<DebugMana>().isDebugShortcutButton) return;
+
+    const Place place =
+        Place::at(Align::TopRight, {-4, -kHudBottom - 90}, {176, kRateHeight + kPitch * kButtons.size() + 6});
+    Node& panel = addPanel(stage.layer(Layer::Hud), "debug panel", place, sprite("ui/plain"), color::kVeil).node();
+    panel.add<DebugFPS>().text = &addLabel(panel, "frame rate", Place::top(kRateHeight), text::kNote, "FPS");
+
+    auto& handlers = panel.add<DebugFuncMana>();
+    float top = kRateHeight;
+    for (const auto& [name, handler] : kButtons) {
+        ButtonW& button = addTextButton(panel, name, Place::top(kPitch - 4, {6, top, 6, 0}), Tone::Slate);
+        button.buttonText->setAutoSize(15, 20);
+        button.buttonText->setText(name);
+        onClick(button, handlers, handler);
+        top += kPitch;
+    }
+}
+
+}  // namespace scene
