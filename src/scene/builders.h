@@ -30,13 +30,21 @@ void buildEffects(Stage& stage);
 void buildHud(Stage& stage);
 void buildLeftTopButtons(Stage& stage);
 void buildLists(Stage& stage);
+void buildBoostPanel(Stage& stage);
 void buildTabBar(Stage& stage);
 void buildTutorial(Stage& stage);
+void buildDebugPanel(Stage& stage);
 
 // Windows.
 void buildQuests(Stage& stage);
 void buildSoldierDetails(Stage& stage);
 void buildMainWindows(Stage& stage);
+void buildAutoSeal(Stage& stage);
+void buildOptions(Stage& stage);
+void buildStatistics(Stage& stage);
+void buildLoginBonus(Stage& stage);
+void buildChests(Stage& stage);
+void buildBattleResult(Stage& stage);
 void buildMessages(Stage& stage);
 
 // Online.

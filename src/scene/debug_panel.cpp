@@ -7,6 +7,7 @@
 #include "scene/builders.h"
 #include "scene/stage.h"
 #include "scene/theme.h"
+#include "screens/widgets/ui_touch_check.h"
 
 namespace scene {
 
@@ -36,7 +37,10 @@ void buildDebugPanel(Stage& stage) {
 
     const Place place =
         Place::at(Align::TopRight, {-4, -kHudBottom - 90}, {176, kRateHeight + kPitch * kButtons.size() + 6});
-    Node& panel = addPanel(stage.layer(Layer::Hud), "debug panel", place, sprite("ui/plain"), color::kVeil).node();
+    // As a part of the top bar it keeps its taps from the field.
+    Node& panel =
+        addPanel(*stage.get<UITouchCheck>().SKillButtons, "debug panel", place, sprite("ui/plain"), color::kVeil)
+            .node();
     panel.add<DebugFPS>().text = &addLabel(panel, "frame rate", Place::top(kRateHeight), text::kNote, "FPS");
 
     auto& handlers = panel.add<DebugFuncMana>();

@@ -17,7 +17,7 @@ void buildEconomy(Stage& stage) {
     auto& economy = stage.add<MainParameMana>(node);
     stage.link(economy.mainC, economy.skillKakeraGraMane, economy.shopParameMane, economy.getTIMEC);
     stage.link(economy.resetAnime);
-    // TODO: link economy.loginBonusMana (LoginBonusMana).
+    stage.link(economy.loginBonusMana);
     // TODO: link economy.timeRankingMana (TimeRankingMana).
     AudioMana::listener = &economy;
 

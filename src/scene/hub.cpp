@@ -30,7 +30,6 @@ void buildHub(Stage& stage) {
     stage.link(driver.floorMana, driver.enemyFloorMana);
 
     stage.add<ThreedSyori>(node).mainC = &hub;
-    // TODO: set MainTuchCheck's optionWindow, in that window's file.
     stage.add<MainTuchCheck>(node);
     stage.add<UITouchCheck>(node);
 }

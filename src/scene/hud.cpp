@@ -10,6 +10,7 @@
 #include "screens/hud/top_info_ui_mana.h"
 #include "screens/hud/top_info_ui_text_mana.h"
 #include "screens/hud/top_ui_skill_button_one.h"
+#include "screens/options/option_mana.h"
 #include "screens/widgets/ui_touch_check.h"
 
 namespace scene {
@@ -84,11 +85,11 @@ Label& addNetworkNotice(Node& bar) {
     return addLabel(notice, "text", Place::fill({12, 4, 12, 4}), text::kNote.tinted(color::kCream));
 }
 
-void addOptionsButton(Node& bar) {
+void addOptionsButton(Stage& stage, Node& bar) {
     Node& area = addHitArea(bar, "options", Place::right(72)).node();
     addIcon(area, "icon", Place::center({52, 52}), sprite("ui/menu"));
-    area.add<Button>();
-    // TODO: its click calls OptionMana::BUTTON_OptionOpen (OptionMana).
+    auto& button = area.add<Button>();
+    stage.later([&] { onClick(button, stage.get<OptionMana>(), &OptionMana::BUTTON_OptionOpen); });
 }
 
 TopInfoUIMana& addTopBar(Stage& stage, Node& canvas) {
@@ -107,7 +108,7 @@ TopInfoUIMana& addTopBar(Stage& stage, Node& canvas) {
     addCounters(bar, values);
     for (std::size_t id = 0; id < bar.skillButtonOnes.size(); ++id) bar.skillButtonOnes[id] = &addSkillButton(node, id);
     bar.skillButtonInternetCehckRtx = &addNetworkNotice(node);
-    addOptionsButton(node);
+    addOptionsButton(stage, node);
 
     auto& areas = stage.get<UITouchCheck>();
     areas.SKillButtons = top;

@@ -132,7 +132,6 @@ void buildLists(Stage& stage) {
 
     auto& lists = stage.add<BottomMainListWindowMana>(sheet);
     stage.link(lists.mainGaUI);
-    // TODO: link lists.itemKobetuEffectSetumeiOnDownItemListWindow (ItemKobetuEffectSetumeiOnDownItemListWindow).
     lists.listHeroContentMane = &addHeroList(stage, sheet);
     lists.listSoldierContentMana = &addSoldierList(stage, sheet);
     lists.listKakeraContentMane = &addItemList(stage, sheet);

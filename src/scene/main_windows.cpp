@@ -42,7 +42,7 @@ MassageWindow& addServerNotice(Stage& stage, WindowUIMana& windows) {
 void buildMainWindows(Stage& stage) {
     auto& windows = stage.add<WindowUIMana>(stage.game, "main windows");
     stage.link(windows.mainC);
-    // TODO: link windows.optionMana, autoHuinOpWindowC, takarabakoWindow and goldTakarabakoWindow (OptionMana).
+    stage.link(windows.optionMana, windows.autoHuinOpWindowC, windows.takarabakoWindow, windows.goldTakarabakoWindow);
     // TODO: link windows._VKRSnsMana (VKRSnsMana).
     windows.wallBackObj = &addBackWall(stage.layer(Layer::Windows));
     windows.massageWindowC = &addServerNotice(stage, windows);

@@ -18,7 +18,6 @@ constexpr float kWidth = kMainSize.x - Window::kPadding.left - Window::kPadding.
 constexpr float kGap = 12;
 constexpr float kRowHeight = 100;
 constexpr float kTileWidth = (kWidth - kGap) / 2;
-constexpr float kTabBarHeight = 113;
 
 struct Tile {
     const char* name;

@@ -19,8 +19,6 @@ constexpr Vec2 kWindowSize{680, 980};
 constexpr float kWidth = kWindowSize.x - Window::kPadding.left - Window::kPadding.right;
 constexpr float kRowHeight = KuestWindow::kRowPitch - 6;
 
-constexpr Style kCaption = text::kStrong.sized(24).tinted(color::kMist).oneLine();
-
 KuestHousyuBlock& addRow(Node& node) {
     Place::top(kRowHeight).applyTo(node);
     auto& row = node.add<KuestHousyuBlock>();
@@ -52,18 +50,17 @@ void addBriefing(KuestWindow& window, Node& body) {
 void addProgress(KuestWindow& window, Node& body) {
     constexpr float kGap = 12;
     constexpr float kWellWidth = (kWidth - kGap) / 2;
-    const auto addFigure = [&body](std::string name, float left, Label*& caption, Label*& value) {
-        Node& well = addImage(body, name + " well", Place::box(left, 146, kWellWidth, 108), sprite("ui/well")).node();
-        caption = &addLabel(well, "caption", Place::top(34, {.left = 12, .top = 8, .right = 12}), kCaption);
-        value = &addLabel(well, std::move(name), Place::bottom(60, {.bottom = 8}), text::kValue.sized(46));
-    };
-    addFigure("quest floor", 0, window.topFloorLabelText, window.numFloorText);
-    addFigure("time left", kWellWidth + kGap, window.LeftTimeLabelText, window.numTimeText);
+    const Figure floor = addFigure(body, "quest floor", Place::box(0, 146, kWellWidth, 108));
+    const Figure time = addFigure(body, "time left", Place::box(kWellWidth + kGap, 146, kWellWidth, 108));
+    window.topFloorLabelText = &floor.caption;
+    window.numFloorText = &floor.value;
+    window.LeftTimeLabelText = &time.caption;
+    window.numTimeText = &time.value;
 }
 
 void addGoals(KuestWindow& window, Node& body) {
-    window.rewardLabelText =
-        &addLabel(body, "rewards", Place::top(40, {.left = 8, .top = 270}), kCaption.sized(26).aligned(Align::Left));
+    window.rewardLabelText = &addLabel(body, "rewards", Place::top(40, {.left = 8, .top = 270}),
+                                       text::kCaption.sized(26).aligned(Align::Left));
     window.rowParent =
         &addRect(body, "goals", Place::top(KuestWindow::kRowCount * KuestWindow::kRowPitch, {.top = 314}));
     window.kuestHousyuBlockP = addRow;

@@ -30,10 +30,11 @@ constexpr std::array kBuilders{
     buildTower, buildUnits, buildEffects,
 
     // The HUD and the lists.
-    buildHud, buildLeftTopButtons, buildLists, buildTabBar, buildTutorial,
+    buildHud, buildLeftTopButtons, buildLists, buildBoostPanel, buildTabBar, buildTutorial, buildDebugPanel,
 
     // Windows.
-    buildQuests, buildSoldierDetails, buildMainWindows, buildMessages,
+    buildQuests, buildSoldierDetails, buildMainWindows, buildAutoSeal, buildOptions, buildStatistics, buildLoginBonus,
+    buildChests, buildBattleResult, buildMessages,
 
     // Online.
 

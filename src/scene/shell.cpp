@@ -55,7 +55,7 @@ void addSingletons(Stage& stage) {
     Node& node = stage.shell.addChild("InitMana");
     auto& init = stage.add<InitInstMana>(node);
     stage.link(init.loadBackCanvas, init.debugMana, init.staticMana, init.allLoadingScreen, init.mainGame);
-    // TODO: link init.selectOneWindow_HousyuKakutokuWindow (SelectOneWindow_HousyuKakutokuWindow).
+    stage.link(init.selectOneWindow_HousyuKakutokuWindow);
 
     auto& statics = stage.add<StaticMana>(node);
     stage.link(statics.save2Mana, statics.kakeraParameMane);

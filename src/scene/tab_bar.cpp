@@ -12,7 +12,6 @@ using WindowType = BottomMainListWindowMana::WindowType;
 
 namespace {
 
-constexpr float kBarHeight = 113;
 constexpr float kMargin = 8;
 constexpr Vec2 kTabSize{(Canvas::kWidth - 5 * kMargin) / 4, 94};
 
@@ -62,7 +61,7 @@ Node& addBadge(ButtonW& tab) {
 }  // namespace
 
 void buildTabBar(Stage& stage) {
-    Node& bar = addPanel(stage.layer(Layer::Lists), "tab bar", Place::bottom(kBarHeight), color::kPlum).node();
+    Node& bar = addPanel(stage.layer(Layer::Lists), "tab bar", Place::bottom(kTabBarHeight), color::kPlum).node();
     stage.get<UITouchCheck>().MenuButtons = bar;
 
     auto& tabs = stage.add<MainBottomUIMana>(bar);

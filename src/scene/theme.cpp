@@ -112,6 +112,13 @@ ButtonW& addCloseButton(Node& panel) {
     return button;
 }
 
+Figure addFigure(Node& parent, std::string name, const Place& place) {
+    Node& well = addImage(parent, name + " well", place, sprite("ui/well")).node();
+    return {addLabel(well, "caption", Place::top(34, {.left = 12, .top = 8, .right = 12}), text::kCaption),
+            addLabel(well, std::move(name), Place::bottom(60, {.left = 8, .right = 8, .bottom = 8}),
+                     text::kValue.sized(46))};
+}
+
 Place footerButton(float x, float width) {
     return Place::at(Align::Bottom, {x, 0}, {width, kButtonHeight});
 }

@@ -62,6 +62,7 @@ inline constexpr Style kNote = kBody.sized(22).tinted(color::kPale);
 inline constexpr Style kStrong = Style{{.color = platform::kWhite, .bold = true}}.sized(28);
 inline constexpr Style kValue = kStrong.tinted(color::kGold).oneLine();
 inline constexpr Style kTitle = kStrong.sized(32).oneLine();
+inline constexpr Style kCaption = kStrong.sized(24).tinted(color::kMist).oneLine();
 }  // namespace text
 
 /// Gold confirms, slate declines, cream buys, red closes or destroys; the rest are for variety.
@@ -70,6 +71,7 @@ enum class Tone { Cream, Gold, Blue, Red, Green, Violet, Slate, White };
 inline constexpr float kButtonHeight = 76;
 /// From the top of the screen to the bottom of the top bar.
 inline constexpr float kHudBottom = 222;
+inline constexpr float kTabBarHeight = 113;
 
 /// The sprites whose names are `prefix` and a number, from `first` on for as far as they go.
 [[nodiscard]] std::vector<const platform::Sprite*> numberedSprites(std::string_view prefix, int first = 0);
@@ -113,6 +115,15 @@ Window addWindow(platform::Node& parent, std::string name, platform::Vec2 size, 
                  std::string_view frame = "ui/window");
 /// The red cross on a window's top right corner, named "close".
 ButtonW& addCloseButton(platform::Node& panel);
+
+/// A well with a large value under its caption.
+struct Figure {
+    platform::Label& caption;
+    platform::Label& value;
+};
+
+/// `name` goes to the value.
+Figure addFigure(platform::Node& parent, std::string name, const platform::Place& place);
 
 /// The place of one of a window's bottom buttons, `x` from the middle of its body.
 [[nodiscard]] platform::Place footerButton(float x, float width = 220);

@@ -13,6 +13,7 @@
 #include "save/save2_mana.h"
 #include "save/vault/vault_load.h"
 #include "screens/hud/main_game_ui.h"
+#include "screens/login_bonus/login_bonus_mana.h"
 #include "serverlink/identity/get_mid_mana.h"
 #include "serverlink/time/get_time.h"
 
@@ -60,7 +61,7 @@ void MainParameMana::onStart() {
 
 void MainParameMana::onFrame() {
     Saved::setPlayTime(Saved::playTime() + platform::Clock::frameTime());
-    // TODO: if (tyutoriaruEnd) loginBonusMana->UPD() (LoginBonusMana).
+    if (tyutoriaruEnd) loginBonusMana->UPD();
 }
 
 void MainParameMana::addCoinP(const BigDoubleVKR& t) {

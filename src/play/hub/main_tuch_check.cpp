@@ -9,6 +9,7 @@
 #include "screens/framework/load_back_canvas.h"
 #include "screens/main_windows/window_ui_mana.h"
 #include "screens/messages/overload_window_mana.h"
+#include "screens/options/option_mana.h"
 #include "screens/widgets/ui_touch_check.h"
 
 using platform::Handle;
@@ -41,7 +42,7 @@ bool MainTuchCheck::IsGameTouch() {
 
 bool MainTuchCheck::IsMenuTouch() const {
     if (!MainGame::inst->gameStartOn || isMessageOrQuestWaiting()) return false;
-    // TODO: false while MainGame::inst->windowUIMana->optionMana->optionBack is shown.
+    if (isShown(MainGame::inst->windowUIMana->optionMana->optionBack)) return false;
     if (isShown(MainGame::inst->windowUIMana->wallBackObj)) return false;
     return !isShown(LoadBackCanvas::inst->node());
 }

@@ -30,6 +30,7 @@
 #include "screens/hud/main_game_ui.h"
 #include "screens/hud/takarabako_bouns_button.h"
 #include "screens/messages/overload_window_mana.h"
+#include "screens/widgets/inline_icon.h"
 
 using platform::Random;
 
@@ -244,8 +245,8 @@ void KuesutoMana::queueChests() const {
 void KuesutoMana::openEndWindow(QuestRewards rewards) {
     std::string text = L::g("クエストが終了し") + "\n";
     if (rewards.crystals > 0 || rewards.redChests > 0) text += L::g("以下を獲得しました") + "\n";
-    if (rewards.crystals > 0) text += fmt::format(" <sprite=\"VKREmoji\" index=4> x {}\n", rewards.crystals);
-    if (rewards.redChests > 0) text += fmt::format(" <sprite=\"VKREmoji\" index=6> x {}", rewards.redChests);
+    if (rewards.crystals > 0) text += fmt::format(" {} x {}\n", InlineIcon::kCrystal, rewards.crystals);
+    if (rewards.redChests > 0) text += fmt::format(" {} x {}", InlineIcon::kRedChest, rewards.redChests);
 
     CommonPopWindow& window = openMessage(text, L::g("はい"));
     window.SetWH(560, 420);

@@ -6,6 +6,7 @@
 #include "foundation/util/static_mana.h"
 #include "platform/scene/world.h"
 #include "play/hub/main_game.h"
+#include "screens/battle_result/select_one_window_housyu_kakutoku_window.h"
 #include "screens/framework/all_loading_screen.h"
 #include "screens/framework/load_back_canvas.h"
 
@@ -19,6 +20,6 @@ void InitInstMana::publish() {
     debugMana->InitInst();
     staticMana->InitInst();
     allLoadingScreen->awakeInit();
-    // TODO: publish SelectOneWindow_HousyuKakutokuWindow::inst.
+    SelectOneWindow_HousyuKakutokuWindow::inst = selectOneWindow_HousyuKakutokuWindow;
     mainGame->awakeInit();
 }

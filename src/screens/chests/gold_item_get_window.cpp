@@ -80,7 +80,6 @@ void GoldItemGetWindow::spendChest() const {
     if (BoxLV == 2) return saveOffer({});
 
     const int lastOpened = DataVIro81Wrapper::notUserGetGoldItemBestFloor();
-    DataVIro81Wrapper::setNotUserGetGoldItemBestFloor(
-        windowUIMana->mainC->enemyFloorMana->getEnemyDropGoldItemNextFloor(lastOpened));
+    DataVIro81Wrapper::setNotUserGetGoldItemBestFloor(EnemyFloorManager::getEnemyDropGoldItemNextFloor(lastOpened));
     DataVIro81::inst().SAVE();
 }

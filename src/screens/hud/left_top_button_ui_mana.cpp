@@ -14,6 +14,7 @@
 #include "save/records/data_v_iro73.h"
 #include "save/records/data_v_iro81_wrapper.h"
 #include "screens/hud/takarabako_bouns_button.h"
+#include "screens/login_bonus/login_bonus_mana.h"
 #include "screens/main_windows/window_ui_mana.h"
 
 using platform::Image;
@@ -131,7 +132,7 @@ void LeftTopButtonUIMana::BUTTON_BoxGreen() {
     if (!mainC->gameStartOn) return;
     AudioMana::ok();
     hide(*buttonObj_BoxGreen);
-    // TODO: mainC->mainParaMana->loginBonusMana->LoguinBonusOpenCheckStart() (LoginBonusMana).
+    mainC->mainParaMana->loginBonusMana->LoguinBonusOpenCheckStart();
 }
 
 void LeftTopButtonUIMana::HoutiKidouBonus_ON() {

@@ -10,6 +10,7 @@
 #include "play/hub/main_game.h"
 #include "progression/items/kakera_parame_mane.h"
 #include "save/records/data_v_iro81_wrapper.h"
+#include "screens/chests/item_get_window.h"
 #include "screens/hud/left_top_button_ui_mana.h"
 #include "screens/hud/main_bottom_ui_mana.h"
 #include "screens/hud/top_info_ui_text_mana.h"
@@ -135,8 +136,7 @@ void MainGameUI::floatWarning(float frameTime) {
 }
 
 bool MainGameUI::isReviewDue() const {
-    // TODO: if (!mainC->windowUIMana->takarabakoWindow->isReviewOpen_OptionCloseOrItemList) return false
-    // (ItemGetWindow).
+    if (!mainC->windowUIMana->takarabakoWindow->isReviewOpen_OptionCloseOrItemList) return false;
     if (mainC->_PlayerSkillMana.IsActiveSkill()) return false;
 
     const int resets = DataVIro81Wrapper::resetTimes();

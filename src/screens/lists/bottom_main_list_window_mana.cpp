@@ -8,6 +8,7 @@
 #include "foundation/text/l.h"
 #include "platform/text/label.h"
 #include "platform/ui/canvas.h"
+#include "screens/boosts/item_kobetu_effect_setumei_on_down_item_list_window.h"
 #include "screens/framework/android_escape_func.h"
 #include "screens/hud/main_game_ui.h"
 #include "screens/lists/list_hero_content_mane.h"
@@ -55,7 +56,8 @@ void BottomMainListWindowMana::ListWindowClick(WindowType winType, bool fromBott
 void BottomMainListWindowMana::showControlsOf(WindowType winType) const {
     const bool items = winType == WindowType::ItemWindow;
     itemHatenaBUttonW->node().setActive(items);
-    // TODO: items ? OpenCheck() : Close() (ItemKobetuEffectSetumeiOnDownItemListWindow).
+    auto& boostPanel = *itemKobetuEffectSetumeiOnDownItemListWindow;
+    items ? boostPanel.OpenCheck() : boostPanel.Close();
 
     const bool sellsLevels = winType == WindowType::HeroWindow || winType == WindowType::SoldierWindow;
     lvupbairituButtonW->node().setActive(sellsLevels && !isDirectLevelUp());

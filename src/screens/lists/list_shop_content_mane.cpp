@@ -22,6 +22,7 @@
 #include "screens/lists/ui_scroll_content.h"
 #include "screens/main_windows/window_ui_mana.h"
 #include "screens/messages/overload_window_mana.h"
+#include "screens/options/option_mana.h"
 #include "screens/widgets/button_script.h"
 
 namespace {
@@ -83,7 +84,7 @@ void ListShopContentMane::buttonClick(int listID) const {
 void ListShopContentMane::lvup(int listID) const {
     const ShopParame offer = shopParameMane->getData(indexOf(listID));
     if (offer.contentID == OfferId::Support) {
-        // TODO: mainC->windowUIMana->optionMana->optionOuenFromShop() (OptionMana).
+        mainC->windowUIMana->optionMana->optionOuenFromShop();
     } else if (offer.contentID >= OfferId::FirstSwordPack) {
         buySwords(offer);
     } else {

@@ -14,11 +14,16 @@
 #include "progression/items/item_func_extends.h"
 #include "save/records/data_v_iro81_wrapper.h"
 #include "save/vault/vault_load.h"
+#include "screens/auto_seal/auto_huin_op_window.h"
+#include "screens/chests/gold_item_get_window.h"
+#include "screens/chests/item_get_window.h"
 #include "screens/hud/left_top_button_ui_mana.h"
 #include "screens/hud/main_game_ui.h"
+#include "screens/login_bonus/login_bonus_mana.h"
 #include "screens/messages/ico_gra_mana.h"
 #include "screens/messages/massage_window.h"
 #include "screens/messages/overload_window_mana.h"
+#include "screens/options/option_mana.h"
 #include "serverlink/info/app_upd_app_new_mess.h"
 #include "serverlink/time/get_time.h"
 
@@ -51,7 +56,7 @@ std::string noticeLabel(std::string_view labelOrCode) {
 }  // namespace
 
 void WindowUIMana::gameStart() {
-    // TODO: optionMana->GameStart() (OptionMana).
+    optionMana->GameStart();
     AppUpd_AppNew_Mess::inst->CheckApdUPD_GameStart_FirstServer();
 }
 
@@ -76,8 +81,8 @@ void WindowUIMana::wallBackObjClosePointRemove() {
 }
 
 void WindowUIMana::repairWall() {
-    // TODO: also while autoHuinOpWindowC or goldTakarabakoWindow is active (AutoHuinOpWindow, GoldItemGetWindow).
-    const bool inUse = massageWindowC->node().active();
+    const bool inUse =
+        massageWindowC->node().active() || autoHuinOpWindowC->node().active() || goldTakarabakoWindow->node().active();
     if (!inUse) hideWall();
 }
 
@@ -91,22 +96,21 @@ void WindowUIMana::closeListAndQuest() const {
     mainC->kuestMana->ForceCloseKuestWindow();
 }
 
-void WindowUIMana::onTakarabakoWindow(const ItemParame& /*item*/, const platform::Sprite* /*ico*/) {
-    // TODO: takarabakoWindow->onTakarabakoWindow(item, ico, [this] { WithTakarabakoWindowClose(); }) (ItemGetWindow).
+void WindowUIMana::onTakarabakoWindow(const ItemParame& item, const platform::Sprite* ico) {
+    takarabakoWindow->onTakarabakoWindow(item, ico, [this] { WithTakarabakoWindowClose(); });
 }
 
 void WindowUIMana::WithTakarabakoWindowClose() {
     if (isReviewTurn(++konoKidouDenoTakarabakoGetCloseTimes, ItemFuncExtends::getItemIDTypeSum()) &&
-        DataVIro81Wrapper::resetTimes() >= kResetsBeforeReview) {
-        // TODO: only when isReviewOpen_ItemGetWindowClose is set (ItemGetWindow).
+        takarabakoWindow->isReviewOpen_ItemGetWindowClose && DataVIro81Wrapper::resetTimes() >= kResetsBeforeReview) {
         // TODO: _VKRSnsMana->rebyuOuenOpen() (VKRSnsMana).
     }
 }
 
-void WindowUIMana::onGoldTakarabakoWindow(int /*floor*/, int /*boxLV*/) {
+void WindowUIMana::onGoldTakarabakoWindow(int floor, int boxLV) {
     closeListAndQuest();
     wallBackObjOn();
-    // TODO: goldTakarabakoWindow->setStart(floor, boxLV) (GoldItemGetWindow).
+    goldTakarabakoWindow->setStart(floor, boxLV);
 }
 
 void WindowUIMana::goldTakarabakoWindowClose(int boxLV) {
@@ -118,6 +122,13 @@ void WindowUIMana::goldTakarabakoWindowClose(int boxLV) {
     } else if (boxLV == 1) {
         buttons.BoxGoldLV1_ONOFFCheck();
     }
+    wallBackObjClosePointRemove();
+}
+
+void WindowUIMana::goldTakarabakoWindowCancel() {
+    LeftTopButtonUIMana& buttons = *mainC->mainGameUIC->leftTopButtonUIMana;
+    buttons.BoxGoldLV1_ONOFFCheck();
+    buttons.BoxGoldLV2_ONOFFCheck();
     wallBackObjClosePointRemove();
 }
 
@@ -150,8 +161,18 @@ void WindowUIMana::houtiCoinWindowKyouseiClose() {
     if (window && window->randID == houtiCoinGetWindowID && window->node().active()) window->ForceClose();
 }
 
-void WindowUIMana::roguinBounasuKakutokuWindowStart(int /*day*/, bool /*uketorizumi*/, bool /*noNet*/) {
-    // TODO: open the no-network, the received, the plus or the ordinary window (LoginBonusMana).
+void WindowUIMana::roguinBounasuKakutokuWindowStart(int day, bool uketorizumi, bool noNet) {
+    LoginBonusMana& bonus = *mainC->mainParaMana->loginBonusMana;
+    const auto onClose = [this] { roguinBounasuKakutokuWindowClose(); };
+    if (noNet) {
+        bonus.NormalRoguinBonusNoNetWinStart();
+    } else if (uketorizumi) {
+        bonus.NormalRoguinBonusNoGetWinStart(onClose);
+    } else if (bonus.IsPlusBonus()) {
+        bonus.PlusLoginBonusWinStart(day);
+    } else {
+        bonus.NormalRoguinBonusGetWinStart(day, onClose);
+    }
     MainGameUI::CloseBotMainListWindow();
 }
 
@@ -236,5 +257,5 @@ void WindowUIMana::messegeWindowNo() {
 void WindowUIMana::onZitouHuinOption() {
     MainGameUI::CloseBotMainListWindow();
     wallBackObjOn();
-    // TODO: autoHuinOpWindowC->Open() (AutoHuinOpWindow).
+    autoHuinOpWindowC->Open();
 }

@@ -49,6 +49,8 @@ public:
     void WithTakarabakoWindowClose();
     void onGoldTakarabakoWindow(int floor, int boxLV);
     void goldTakarabakoWindowClose(int boxLV);
+    /// The chest had nothing to offer, so the player keeps it.
+    void goldTakarabakoWindowCancel();
 
     // The idle coins.
     /// Offers `getCoin`, in place of any offer that is still open. They are paid when the player closes the window.

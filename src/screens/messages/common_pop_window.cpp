@@ -97,6 +97,12 @@ void CommonPopWindow::placeButton1(float x) {
     button1->node().setLocalPosition(Vec2{x, button1->node().localPosition().y});
 }
 
+void CommonPopWindow::offerClose() {
+    close->node().setActive(true);
+    AndroidEscapeFunc::RemoveEscapeFunc(node());
+    AndroidEscapeFunc::AddEscapeFunc(node(), [this] { BUTTON_close(); });
+}
+
 void CommonPopWindow::ForceClose() {
     button1func = button2func = closefunc = nullptr;
     node().setActive(false);

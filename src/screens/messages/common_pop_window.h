@@ -53,6 +53,9 @@ public:
     /// Moves the first button sideways from the middle.
     void placeButton1(float x);
 
+    /// Shows the cross, and lets the back key stand for that instead of a button.
+    void offerClose();
+
     /// Without a sound or a callback.
     void ForceClose();
 
