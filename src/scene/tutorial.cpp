@@ -31,7 +31,10 @@ void addHint(Stage& stage) {
 void addTopFloorSign(Stage& stage) {
     auto& sign = stage.add<TopFloorLogo>(stage.game, "top floor sign");
     sign.node().setActive(false);
-    sign.sr = &sign.node().add<SpriteRenderer>(sprite("ui/top_floor_ja"), order::kSigns);
+    // A little lower than its node, so that the HUD leaves the crown free when the view is at the top.
+    Node& picture = sign.node().addChild("picture");
+    picture.setLocalPosition(Vec2{0, -24});
+    sign.sr = &picture.add<SpriteRenderer>(sprite("ui/top_floor_ja"), order::kSigns);
     sign.engSP = &sprite("ui/top_floor_en");
     stage.link(sign.gameCamera);
 }

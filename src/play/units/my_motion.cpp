@@ -5,6 +5,7 @@
 #include "platform/render/sprite_renderer.h"
 #include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
+#include "screens/tutorial/top_floor_logo.h"
 #include "play/hub/update_mana.h"
 #include "play/units/my.h"
 #include "play/units/my_manager.h"
@@ -193,6 +194,6 @@ bool My::tukinukeOn() {
 
     dead = true;
     deleteObj();
-    // TODO: from zissouFloor_okFloor up, mainC->topFloorLogo->OnMyTopFloor() (TopFloorLogo).
+    if (currentFloorNum >= EnemyFloorManager::zissouFloor_okFloor) mainC->topFloorLogo->OnMyTopFloor();
     return true;
 }

@@ -9,6 +9,7 @@
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/text/label.h"
 #include "platform/time/tween.h"
 #include "play/camera/game_camera.h"
 #include "play/floors/enemy_floor_manager.h"
@@ -46,6 +47,7 @@ void showClosingMessage() {
         OverloadWindowMana::inst->ComMesageButton1(L::gRtx("最上階") + "!", text, L::gRtx("閉じる"));
     window.SetTextSize(22);
     window.SetWH(580, 560);
+    window.mainText->setAlign(platform::Align::Center);
 }
 
 }  // namespace
