@@ -86,6 +86,7 @@ void addPooledEffects(Effect& effect) {
     effect.Num1P = [](Node& node) -> DamegeText& {
         auto& number = node.add<DamegeText>();
         number.drawOrder = order::kNumbers + 20;
+        number.size = 1.25f;
         return number;
     };
     effect.GetCoinP = [](Node& node) -> GetCoin& {

@@ -35,13 +35,13 @@ void DamegeText::Init() {
 void DamegeText::SetCount(const GlyphArray& glyphs, Vec2 point, const Style& style) {
     len = static_cast<int>(glyphs.size());
     const auto length = static_cast<float>(len);
-    tx = point.x - 5 * length;
+    tx = point.x - 5 * length * size;
     node().setPosition(Vec2{tx, point.y});
-    node().setScale(kBurstScale);
+    node().setScale(kBurstScale * size);
 
     // From right to left, on a line that starts out sagging to the right.
     const float sag = len > 2 ? 3.5f - 0.3f * length : 0;
-    float cursor = point.x + 7 * length - tx;
+    float cursor = 12 * length;
     float advance = style.font[0].advance;
     for (int i = 0; i < len; ++i) {
         const DigitFont::Glyph& glyph = style.font[glyphs[i]];
@@ -73,7 +73,7 @@ void DamegeText::onFrame() {
 }
 
 void DamegeText::settle() {
-    node().setScale(kSettlingScales[uptTimes++]);
+    node().setScale(kSettlingScales[uptTimes++] * size);
     if (uptTimes < std::ssize(kSettlingScales)) {
         TransformExtension::SetPosX(node(), tx + platform::Random::range(-kShake, kShake));
     }

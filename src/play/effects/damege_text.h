@@ -22,8 +22,9 @@ public:
         float speed = 1;
     };
 
-    /// Set by the scene: the draw order of the last digit. Each digit before it lies one step further in front.
-    int drawOrder = 0;
+    // Set by the scene.
+    int drawOrder = 0;  ///< Of the last digit. Each digit before it lies one step further in front.
+    float size = 1;     ///< Enlarges the whole number.
 
     void SetCount(const GlyphArray& glyphs, platform::Vec2 point, const Style& style);
 

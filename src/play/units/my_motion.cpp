@@ -5,7 +5,6 @@
 #include "platform/render/sprite_renderer.h"
 #include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
-#include "screens/tutorial/top_floor_logo.h"
 #include "play/hub/update_mana.h"
 #include "play/units/my.h"
 #include "play/units/my_manager.h"
