@@ -1,5 +1,6 @@
 #include <array>
 
+#include "online/reports/huguai_houkoku_net.h"
 #include "play/hub/main_tuch_check.h"
 #include "scene/builders.h"
 #include "scene/stage.h"
@@ -131,6 +132,31 @@ Node& addHiddenCover(Node& layer, std::string name, const Place& place, Color ti
     return cover;
 }
 
+HuguaiHoukokuNet& addBugReportPage(Stage& stage) {
+    constexpr std::size_t kLongestReport = 300;
+    const Window page = addPage(stage, "bug report page", kMainSize, "不具合報告");
+    auto& report = page.root.add<HuguaiHoukokuNet>();
+
+    addIcon(page.body, "icon", Place::box(0, 22, 80, 80), sprite("icons/report"));
+    report.setumeiText =
+        &addLabel(page.body, "explanation", Place::top(124, {.left = 96}), text::kBody.sized(25).aligned(Align::Left));
+
+    Node& well = addImage(page.body, "well", Place::top(436, {.top = 136}), sprite("ui/well")).node();
+    report.inputField = &addTextField(well, "report", Place::fill(18), text::kBody.sized(26).aligned(Align::TopLeft));
+    report.inputField->limit = kLongestReport;
+    localised(*report.inputField->placeholder, "ここに入力", L::kRichSheet);
+
+    report.timeCheckText =
+        &addLabel(page.body, "clocks", Place::top(64, {.top = 578}), text::kNote.aligned(Align::Left));
+    report.result = &addLabel(page.body, "result", Place::bottom(50, {.bottom = kButtonHeight + 8}), text::kValue);
+
+    ButtonW& send = addTextButton(page.body, "send", footerButton(0, 280), Tone::Gold);
+    onClick(send, report, &HuguaiHoukokuNet::sousin);
+    report.sousinButton = &send;
+    report.sousinButtonText = send.buttonRtx;
+    return report;
+}
+
 }  // namespace
 
 void buildOptions(Stage& stage) {
@@ -145,8 +171,7 @@ void buildOptions(Stage& stage) {
     addMainPage(stage, options);
     options.windowCredit = &addCredits(stage);
     options.windowOuen = &addSupportPage(stage, options);
-    // TODO: build the form on this page's body (HuguaiHoukokuNet).
-    options.windowHoukoku = &addPage(stage, "bug report page", kMainSize, "不具合報告").root;
+    options.windowHoukoku = &addBugReportPage(stage);
 }
 
 }  // namespace scene

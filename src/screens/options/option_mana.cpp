@@ -4,6 +4,7 @@
 
 #include "foundation/audio/audio_mana.h"
 #include "foundation/text/l.h"
+#include "online/reports/huguai_houkoku_net.h"
 #include "platform/host/device.h"
 #include "platform/host/settings.h"
 #include "platform/text/label.h"
@@ -98,7 +99,7 @@ void OptionMana::closeSubPage() {
     takeBackKey();
     for (const auto& [page, window] : {std::pair{Page::Records, windowInfo},
                                        {Page::Credits, &windowCredit->node()},
-                                       {Page::BugReport, windowHoukoku},
+                                       {Page::BugReport, &windowHoukoku->node()},
                                        {Page::Support, windowOuen}}) {
         if (!window->active()) continue;
         window->setActive(false);
@@ -159,8 +160,8 @@ void OptionMana::BUTTON_Credit() {
 }
 
 void OptionMana::BUTTON_Houkoku() {
-    turnTo(*windowHoukoku);
-    // TODO: houkokuOpen() of the page's form (HuguaiHoukokuNet).
+    turnTo(windowHoukoku->node());
+    windowHoukoku->houkokuOpen();
 }
 
 void OptionMana::BUTTON_Ouen() {

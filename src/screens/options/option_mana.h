@@ -7,6 +7,7 @@ class Image;
 class Label;
 }  // namespace platform
 class BottomMainListWindowMana;
+class HuguaiHoukokuNet;
 class InfoWindow;
 class ItemGetWindow;
 class MainGame;
@@ -35,7 +36,7 @@ public:
     platform::Node* windowInfo = nullptr;
     Option_CreditMana* windowCredit = nullptr;
     platform::Node* windowOuen = nullptr;
-    platform::Node* windowHoukoku = nullptr;
+    HuguaiHoukokuNet* windowHoukoku = nullptr;
 
     void GameStart();
 
