@@ -34,7 +34,7 @@ constexpr std::array kBuilders{
 
     // Windows.
     buildQuests, buildSoldierDetails, buildMainWindows, buildAutoSeal, buildOptions, buildStatistics, buildLoginBonus,
-    buildChests, buildBattleResult, buildMessages,
+    buildChests, buildTimeRanking, buildBattleResult, buildMessages,
 
     // Online.
 

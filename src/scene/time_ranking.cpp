@@ -1,0 +1,151 @@
+#include "online/time_ranking/time_ranking_mana.h"
+#include "online/time_ranking/time_ranking_network_mana.h"
+#include "online/time_ranking/time_ranking_result_mana.h"
+#include "online/time_ranking/time_ranking_window_housyu.h"
+#include "online/time_ranking/time_ranking_window_select.h"
+#include "scene/builders.h"
+#include "scene/stage.h"
+#include "scene/theme.h"
+
+namespace scene {
+
+using namespace platform;
+
+namespace {
+
+using Select = TimeRankingWindow_select;
+using Rewards = TimeRankingWindow_housyu;
+
+constexpr float kTableLineSpacing = 14;
+/// Half the reward window's body, for each of its two figures.
+constexpr float kHalfWidth = 328;
+constexpr Style kRule = text::kNote.sized(21).aligned(Align::TopLeft);
+
+/// The seconds left, under the top bar on the right, where no button lies.
+Label& addTimer(Node& hud) {
+    const Place place = Place::at(Align::TopRight, {-14, -kHudBottom - 14}, {190, 92});
+    Node& panel = addImage(hud, "battle timer", place, sprite("ui/well")).node();
+    addIcon(panel, "icon", Place::at(Align::Left, {6, 0}, {56, 56}), sprite("icons/timed_battle"));
+    return addLabel(panel, "battle time", Place::fill({.left = 62, .top = 4, .right = 8, .bottom = 4}),
+                    text::kValue.sized(34).outlined(4));
+}
+
+/// One battle's card: its length and best result above, and its two buttons below.
+struct Card {
+    Label& title;
+    Label& best;
+    ButtonW& start;
+    ButtonW& rewards;
+};
+
+Card addCard(Node& body, std::string name, float top) {
+    Node& well = addImage(body, name, Place::top(196, {.top = top}), sprite("ui/well")).node();
+    Label& title =
+        addLabel(well, "length", Place::top(44, {.left = 18, .top = 12, .right = 18}), text::kStrong.sized(30));
+    Label& best = addLabel(well, "best", Place::top(36, {.left = 18, .top = 58, .right = 18}), text::kValue.sized(26));
+    ButtonW& start =
+        addTextButton(well, "join " + name, Place::at(Align::Bottom, {-118, 16}, {220, kButtonHeight}), Tone::Gold);
+    ButtonW& rewards =
+        addTextButton(well, "rewards " + name, Place::at(Align::Bottom, {118, 16}, {220, kButtonHeight}), Tone::Blue);
+    return {title, best, start, rewards};
+}
+
+Select& addSelectWindow(Stage& stage) {
+    const Window frame = addWindow(stage.layer(Layer::Windows), "battle entry", {700, 1090}, {0, -40});
+    auto& window = stage.add<Select>(frame.root);
+    stage.link(window.mana);
+    window.titleText = &frame.title;
+
+    window.leagueText = &addLabel(frame.body, "league", Place::top(48), text::kValue.sized(36));
+    Node& rules = addImage(frame.body, "rules", Place::top(250, {.top = 56}), sprite("ui/well")).node();
+    window.setumeiText = &addLabel(rules, "rules text", Place::fill({16, 12, 16, 12}), kRule.spaced(8));
+    window.sankaSetumei1Text =
+        &addLabel(frame.body, "choose", Place::top(40, {.top = 316}), text::kBody.sized(26).tinted(color::kCream));
+    window.sankaSetumei2Text = &addLabel(frame.body, "one battle a day", Place::top(40, {.top = 352}), text::kNote);
+
+    const Card ten = addCard(frame.body, "10", 394);
+    window.seigen10Title = &ten.title;
+    window.seigen10Setumei = &ten.best;
+    window.seigen10SankaButton = &ten.start;
+    window.seigen10HousyuButton = &ten.rewards;
+    onClick(ten.start, window, &Select::BUTTON_start1MRanking);
+    onClick(ten.rewards, window, &Select::BUTTON_housyu1MRanking);
+
+    const Card twenty = addCard(frame.body, "20", 602);
+    window.seigen20Title = &twenty.title;
+    window.seigen20Setumei = &twenty.best;
+    window.seigen20SankaButton = &twenty.start;
+    window.seigen20HousyuButton = &twenty.rewards;
+    onClick(twenty.start, window, &Select::BUTTON_start2MRanking);
+    onClick(twenty.rewards, window, &Select::BUTTON_housyu2MRanking);
+    // The longer battle is announced, not offered.
+    for (ButtonW* button : {&twenty.start, &twenty.rewards}) button->setInteractable(false);
+    Node& soon =
+        addImage(*twenty.title.node().parent(), "not yet", Place::fill(), color::kNight.withAlpha(0.7f)).node();
+    window.seigen20Mizissou = &addLabel(soon, "not yet text", Place::fill(12), text::kStrong.sized(28));
+
+    onClick(addCloseButton(frame.panel), window, &Select::BUTTON_close);
+    onClick(addTextButton(frame.body, "close entry", footerButton(0, 260), Tone::Slate, "閉じる"), window,
+            &Select::BUTTON_close);
+    return window;
+}
+
+/// A caption whose value hangs below it, so that both hide together.
+Label& addCaptioned(Node& well, std::string name, float x, Label*& value) {
+    Label& caption = addLabel(well, name + " caption", Place::box(x, 18, kHalfWidth, 36), text::kCaption);
+    value = &addLabel(caption.node(), std::move(name), Place::box(0, 48, kHalfWidth, 84), text::kValue.sized(56));
+    return caption;
+}
+
+Rewards& addRewardWindow(Stage& stage) {
+    const Window frame = addWindow(stage.layer(Layer::Windows), "battle rewards", {720, 1020}, {0, -40});
+    auto& window = stage.add<Rewards>(frame.root);
+    stage.link(window.mana);
+    window.titleText = &frame.title;
+
+    Node& today = addImage(frame.body, "today", Place::top(200), sprite("ui/well")).node();
+    window.bestFloorTitleText = &addCaptioned(today, "battle floor", 0, window.bestFloorText);
+    window.zyuniTitleText = &addCaptioned(today, "battle percentile", kHalfWidth, window.zyuniText);
+    window.tyuui1 = &addLabel(today, "note", Place::bottom(30, {.bottom = 6}), text::kNote);
+    window.tyuui2 = &addLabel(today, "no record", Place::fill(16), text::kBody.sized(27).tinted(color::kCream));
+    window.tyuui3 = &addLabel(frame.body, "not sent", Place::top(64, {.top = 206}), text::kNote.tinted(color::kRed));
+
+    window.housyuItiranTitleText =
+        &addLabel(frame.body, "reward title", Place::top(44, {.top = 274}), text::kStrong.sized(30));
+    Node& table = addImage(frame.body, "reward table", Place::top(330, {.top = 322}), sprite("ui/well")).node();
+    window.labelTextList = {window.bestFloorTitleText, window.zyuniTitleText,
+                            &addLabel(table, "percentile heading", Place::box(20, 18, 200, 36), text::kCaption),
+                            &addLabel(table, "reward heading", Place::box(240, 18, 396, 36), text::kCaption)};
+    const auto addColumn = [&table](std::string name, const Place& place, Style style) {
+        Label& column = addLabel(table, std::move(name), place, style.sized(27).oneLine());
+        column.disableAutoSize();
+        column.setLineSpacing(kTableLineSpacing);
+        return &column;
+    };
+    window.zyuniListRtx = addColumn("percentiles", Place::box(20, 64, 200, 250), text::kValue.aligned(Align::Top));
+    window.housyuListRtx = addColumn("rewards", Place::box(240, 64, 396, 250), text::kStrong.aligned(Align::Top));
+
+    window.tyuuiSetumeiText =
+        &addLabel(frame.body, "rules", Place::top(170, {.left = 8, .top = 662, .right = 8}), kRule.spaced(6));
+
+    ButtonW& close = addTextButton(frame.body, "close rewards", footerButton(0, 260), Tone::Gold, "閉じる");
+    onClick(close, window, &Rewards::BUTTON_close);
+    onClick(addCloseButton(frame.panel), window, &Rewards::BUTTON_close);
+    return window;
+}
+
+}  // namespace
+
+void buildTimeRanking(Stage& stage) {
+    Node& node = stage.game.addChild("timed battle");
+    auto& battle = stage.add<TimeRankingMana>(node);
+    auto& network = stage.add<TimeRankingNetworkMana>(node);
+    auto& result = stage.add<TimeRankingResultMana>(node);
+    stage.link(battle.timeRankingNetworkMana, battle.timeRankingResultMana, network.mana, result.mana);
+
+    battle.timeDisplayText = &addTimer(stage.layer(Layer::Hud));
+    battle.selectWindow = &addSelectWindow(stage);
+    battle.housyuWindow = &addRewardWindow(stage);
+}
+
+}  // namespace scene
