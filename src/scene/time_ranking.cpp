@@ -98,7 +98,7 @@ Label& addCaptioned(Node& well, std::string name, float x, Label*& value) {
 }
 
 Rewards& addRewardWindow(Stage& stage) {
-    const Window frame = addWindow(stage.layer(Layer::Windows), "battle rewards", {720, 1020}, {0, -40});
+    const Window frame = addWindow(stage.layer(Layer::Windows), "battle rewards", {720, 1030}, {0, -40});
     auto& window = stage.add<Rewards>(frame.root);
     stage.link(window.mana);
     window.titleText = &frame.title;
@@ -112,7 +112,7 @@ Rewards& addRewardWindow(Stage& stage) {
 
     window.housyuItiranTitleText =
         &addLabel(frame.body, "reward title", Place::top(44, {.top = 274}), text::kStrong.sized(30));
-    Node& table = addImage(frame.body, "reward table", Place::top(330, {.top = 322}), sprite("ui/well")).node();
+    Node& table = addImage(frame.body, "reward table", Place::top(344, {.top = 322}), sprite("ui/well")).node();
     window.labelTextList = {window.bestFloorTitleText, window.zyuniTitleText,
                             &addLabel(table, "percentile heading", Place::box(20, 18, 200, 36), text::kCaption),
                             &addLabel(table, "reward heading", Place::box(240, 18, 396, 36), text::kCaption)};
@@ -126,7 +126,7 @@ Rewards& addRewardWindow(Stage& stage) {
     window.housyuListRtx = addColumn("rewards", Place::box(240, 64, 396, 250), text::kStrong.aligned(Align::Top));
 
     window.tyuuiSetumeiText =
-        &addLabel(frame.body, "rules", Place::top(170, {.left = 8, .top = 662, .right = 8}), kRule.spaced(6));
+        &addLabel(frame.body, "rules", Place::top(170, {.left = 8, .top = 676, .right = 8}), kRule.spaced(6));
 
     ButtonW& close = addTextButton(frame.body, "close rewards", footerButton(0, 260), Tone::Gold, "閉じる");
     onClick(close, window, &Rewards::BUTTON_close);

@@ -130,6 +130,11 @@ std::string TimeRankingMana::getLeaguStr() const {
     return text;
 }
 
+bool TimeRankingMana::isEntryOpen(double time) {
+    const double intoDay = std::fmod(time, TRankTool::kDaySeconds);
+    return intoDay <= kEntryCloses && intoDay >= kEntryOpens;
+}
+
 bool TimeRankingMana::isResOK(int dayID) const {
     return lastEndBattleDayID != 0 && lastEndBattleDayID < dayID && resOkDayID != 0 && resOkDayID <= dayID &&
            dayID != resDayID && lastEndBattleDayID != getResultLastEndBattleDayID;
@@ -202,8 +207,7 @@ void TimeRankingMana::receiveOpenRankingWindow_newDungeon(int mode, double time)
         return;
     }
 
-    const double intoDay = std::fmod(time, TRankTool::kDaySeconds);
-    if (intoDay > kEntryCloses || intoDay < kEntryOpens) {
+    if (!isEntryOpen(time)) {
         OverloadWindowMana::inst->ComMesageButton1(L::g(kTitleKey),
                                                    L::g("以下の時間は参加できません") + "\n" + closedHours(time),
                                                    L::g("はい"), [this] { notStart(); });

@@ -78,6 +78,8 @@ public:
     /// "B League".
     [[nodiscard]] std::string getLeaguStr() const;
 
+    /// Whether the battle takes entries at network time `time`: not from 23:30 to 00:05 UTC, both excluded.
+    [[nodiscard]] static bool isEntryOpen(double time);
     /// Whether the result of the last sent run may be fetched on server day `dayID`.
     [[nodiscard]] bool isResOK(int dayID) const;
 
