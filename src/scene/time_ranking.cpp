@@ -30,58 +30,57 @@ Label& addTimer(Node& hud) {
                     text::kValue.sized(34).outlined(4));
 }
 
-/// One battle's card: its length and best result above, and its two buttons below.
-struct Card {
-    Label& title;
-    Label& best;
-    ButtonW& start;
-    ButtonW& rewards;
+/// Where one battle's card puts its widgets in the window, and what its buttons do.
+struct CardFields {
+    Label* Select::*title;
+    Label* Select::*best;
+    ButtonW* Select::*start;
+    ButtonW* Select::*rewards;
+    void (Select::*onStart)();
+    void (Select::*onRewards)();
 };
 
-Card addCard(Node& body, std::string name, float top) {
+/// One battle's card: its length and best result above, and its two buttons below. Returns its well.
+Node& addCard(Select& window, Node& body, const std::string& name, float top, const CardFields& fields) {
     Node& well = addImage(body, name, Place::top(196, {.top = top}), sprite("ui/well")).node();
-    Label& title =
-        addLabel(well, "length", Place::top(44, {.left = 18, .top = 12, .right = 18}), text::kStrong.sized(30));
-    Label& best = addLabel(well, "best", Place::top(36, {.left = 18, .top = 58, .right = 18}), text::kValue.sized(26));
+    window.*fields.title =
+        &addLabel(well, "length", Place::top(44, {.left = 18, .top = 12, .right = 18}), text::kStrong.sized(30));
+    window.*fields.best =
+        &addLabel(well, "best", Place::top(36, {.left = 18, .top = 58, .right = 18}), text::kValue.sized(26));
     ButtonW& start =
         addTextButton(well, "join " + name, Place::at(Align::Bottom, {-118, 16}, {220, kButtonHeight}), Tone::Gold);
     ButtonW& rewards =
         addTextButton(well, "rewards " + name, Place::at(Align::Bottom, {118, 16}, {220, kButtonHeight}), Tone::Blue);
-    return {title, best, start, rewards};
+    window.*fields.start = &start;
+    window.*fields.rewards = &rewards;
+    onClick(start, window, fields.onStart);
+    onClick(rewards, window, fields.onRewards);
+    return well;
 }
 
 Select& addSelectWindow(Stage& stage) {
-    const Window frame = addWindow(stage.layer(Layer::Windows), "battle entry", {700, 1090}, {0, -40});
+    const Window frame = addWindow(stage.layer(Layer::Windows), "battle entry", {700, 950}, {0, -40});
     auto& window = stage.add<Select>(frame.root);
     stage.link(window.mana);
     window.titleText = &frame.title;
 
     window.leagueText = &addLabel(frame.body, "league", Place::top(48), text::kValue.sized(36));
-    Node& rules = addImage(frame.body, "rules", Place::top(250, {.top = 56}), sprite("ui/well")).node();
+    Node& rules = addImage(frame.body, "rules", Place::top(200, {.top = 56}), sprite("ui/well")).node();
     window.setumeiText = &addLabel(rules, "rules text", Place::fill({16, 12, 16, 12}), kRule.spaced(8));
     window.sankaSetumei1Text =
-        &addLabel(frame.body, "choose", Place::top(40, {.top = 316}), text::kBody.sized(26).tinted(color::kCream));
-    window.sankaSetumei2Text = &addLabel(frame.body, "one battle a day", Place::top(40, {.top = 352}), text::kNote);
+        &addLabel(frame.body, "choose", Place::top(40, {.top = 266}), text::kBody.sized(26).tinted(color::kCream));
+    window.sankaSetumei2Text = &addLabel(frame.body, "one battle a day", Place::top(40, {.top = 302}), text::kNote);
 
-    const Card ten = addCard(frame.body, "10", 394);
-    window.seigen10Title = &ten.title;
-    window.seigen10Setumei = &ten.best;
-    window.seigen10SankaButton = &ten.start;
-    window.seigen10HousyuButton = &ten.rewards;
-    onClick(ten.start, window, &Select::BUTTON_start1MRanking);
-    onClick(ten.rewards, window, &Select::BUTTON_housyu1MRanking);
-
-    const Card twenty = addCard(frame.body, "20", 602);
-    window.seigen20Title = &twenty.title;
-    window.seigen20Setumei = &twenty.best;
-    window.seigen20SankaButton = &twenty.start;
-    window.seigen20HousyuButton = &twenty.rewards;
-    onClick(twenty.start, window, &Select::BUTTON_start2MRanking);
-    onClick(twenty.rewards, window, &Select::BUTTON_housyu2MRanking);
+    addCard(window, frame.body, "10", 344,
+            {&Select::seigen10Title, &Select::seigen10Setumei, &Select::seigen10SankaButton,
+             &Select::seigen10HousyuButton, &Select::BUTTON_start1MRanking, &Select::BUTTON_housyu1MRanking});
+    Node& twenty =
+        addCard(window, frame.body, "20", 552,
+                {&Select::seigen20Title, &Select::seigen20Setumei, &Select::seigen20SankaButton,
+                 &Select::seigen20HousyuButton, &Select::BUTTON_start2MRanking, &Select::BUTTON_housyu2MRanking});
     // The longer battle is announced, not offered.
-    for (ButtonW* button : {&twenty.start, &twenty.rewards}) button->setInteractable(false);
-    Node& soon =
-        addImage(*twenty.title.node().parent(), "not yet", Place::fill(), color::kNight.withAlpha(0.7f)).node();
+    for (ButtonW* button : {window.seigen20SankaButton, window.seigen20HousyuButton}) button->setInteractable(false);
+    Node& soon = addImage(twenty, "not yet", Place::fill(), color::kNight.withAlpha(0.7f)).node();
     window.seigen20Mizissou = &addLabel(soon, "not yet text", Place::fill(12), text::kStrong.sized(28));
 
     onClick(addCloseButton(frame.panel), window, &Select::BUTTON_close);

@@ -102,7 +102,7 @@ void TimeRankingMana::load() {
     nextMovieComp = tag("nextMovieComp");
     rankingStartVar = tag("rankingStartVar");
     getResultLastEndBattleDayID = tag("resLEBDayID");
-    // Versions before this tag kept the worst result as the best.
+    // A save from before this tag has no best result to trust.
     if (rankingStartVar == 0) best10Rank = best10Floor = 0;
 }
 

@@ -9,18 +9,18 @@ namespace {
 
 using platform::Fields;
 
-constexpr const char* kStart = "/quenvale/var161/TiRaCurrentData.php";
-constexpr const char* kSend = "/quenvale/var161/TiRaSendFl.php";
-constexpr const char* kRank = "/quenvale/var161/TiRaGetZyuni.php";
+constexpr const char* kStartPath = "/quenvale/var161/TiRaCurrentData.php";
+constexpr const char* kSendPath = "/quenvale/var161/TiRaSendFl.php";
+constexpr const char* kRankPath = "/quenvale/var161/TiRaGetZyuni.php";
 /// The day of TestWorld::kStart.
 constexpr int kDay = 20833;
 
 struct Battle : ServerFixture {
     Fields send(int mid, int floor, int league = 0) {
-        return reply(kSend, fmt::format("s_mid={}&s_floor={}&s_league={}&s_playMode=1", mid, floor, league));
+        return reply(kSendPath, fmt::format("s_mid={}&s_floor={}&s_league={}&s_playMode=1", mid, floor, league));
     }
     Fields rank(int mid, int day = kDay, int league = 0) {
-        return reply(kRank, fmt::format("s_mid={}&s_dayID={}&s_league={}&s_playMode=1", mid, day, league));
+        return reply(kRankPath, fmt::format("s_mid={}&s_dayID={}&s_league={}&s_playMode=1", mid, day, league));
     }
     Fields reply(const char* path, const std::string& fields) {
         const Answer answer = post(path, "battle", fields);
@@ -34,9 +34,9 @@ struct Battle : ServerFixture {
 
 TEST_F(Battle, TellsTheDayAndTheTrueTimeAtTheStart) {
     clock.addSkew(86'400);
-    const Answer answer = post(kStart, "battle_start");
+    const Answer answer = post(kStartPath, "battle_start");
     EXPECT_EQ(answer.body, "date=2027-01-15&time=1800000000");
-    EXPECT_EQ(post(kStart, "battle").status, 403);
+    EXPECT_EQ(post(kStartPath, "battle").status, 403);
 }
 
 TEST_F(Battle, PlacesABetterRunHigherAmongSomeHundredsOfRivals) {
@@ -77,16 +77,16 @@ TEST_F(Battle, AnswersADaysRankLaterAndThroughARestart) {
 }
 
 TEST_F(Battle, RefusesBadRequestsAndStoresNothing) {
-    EXPECT_EQ(post(kSend, "battle_start", "s_mid=5&s_floor=9&s_league=0&s_playMode=1").status, 403);
+    EXPECT_EQ(post(kSendPath, "battle_start", "s_mid=5&s_floor=9&s_league=0&s_playMode=1").status, 403);
     for (const char* fields :
          {"s_floor=9&s_league=0&s_playMode=1", "s_mid=0&s_floor=9&s_league=0&s_playMode=1",
           "s_mid=5'%20OR%201=1&s_floor=9&s_league=0&s_playMode=1", "s_mid=5&s_floor=0&s_league=0&s_playMode=1",
           "s_mid=5&s_floor=-4&s_league=0&s_playMode=1", "s_mid=5&s_floor=100001&s_league=0&s_playMode=1",
           "s_mid=5&s_floor=9&s_league=3&s_playMode=1", "s_mid=5&s_floor=9&s_league=0&s_playMode=2",
           "s_mid=5&s_floor=9&s_league=0"}) {
-        EXPECT_EQ(post(kSend, "battle", fields).status, 400) << fields;
+        EXPECT_EQ(post(kSendPath, "battle", fields).status, 400) << fields;
     }
-    EXPECT_EQ(post(kRank, "battle", "s_mid=5&s_dayID=x&s_league=0&s_playMode=1").status, 400);
+    EXPECT_EQ(post(kRankPath, "battle", "s_mid=5&s_dayID=x&s_league=0&s_playMode=1").status, 400);
     EXPECT_TRUE(rank(5).contains("DataDelete"));
 }
 
