@@ -43,14 +43,15 @@ constexpr float kEntryDelay = 0.6f;
 constexpr float kEntryDelaySpread = 0.8f;
 /// A player who has already run today is kept waiting for less.
 constexpr float kRepeatEntryDelayScale = 0.1f;
+/// The reward window shows for as long before it asks for the network time: 1.2 s and up to 0.8 s more.
 constexpr float kRefreshDelay = 1.2f;
 constexpr float kRefreshDelaySpread = 0.8f;
 
-struct Lengths {
+struct RunLength {
     int type;
     float seconds;
 };
-constexpr std::array kRunLengths{Lengths{0, 600}, Lengths{1, 1200}};
+constexpr std::array kRunLengths{RunLength{0, 600}, RunLength{1, 1200}};
 
 int deviceDayID() {
     return TRankTool::getDayID(VKRTime::getNowTime());
@@ -253,7 +254,7 @@ void TimeRankingMana::receiveStartPlay(const platform::Fields* reply) {
     rankingStartVar = VerasionMana::currentVarInt;
     save();
 
-    if (const auto length = std::ranges::find(kRunLengths, type, &Lengths::type); length != kRunLengths.end()) {
+    if (const auto length = std::ranges::find(kRunLengths, type, &RunLength::type); length != kRunLengths.end()) {
         playTimeMax = length->seconds;
     }
     showTimer(true);

@@ -277,4 +277,15 @@ TEST_F(TimedBattle, ClocksThatDisagreeCountAsNoNetworkTime) {
     EXPECT_EQ(resets, 1);
 }
 
+using OlderSave = RunningGame;
+
+TEST_F(OlderSave, ABestResultFromBeforeTheVersionTagIsForgottenAndTheLeagueKeptInRange) {
+    run("put viroD98?tag=best10Rank int 80\n put viroD98?tag=best10Floor int 90\n put viroD98?tag=myLeague int 7");
+    start();
+    const TimeRankingMana& mana = find<TimeRankingMana>();
+    EXPECT_EQ(mana.best10Rank, 0);
+    EXPECT_EQ(mana.best10Floor, 0);
+    EXPECT_EQ(mana.myLeague, TimeRankingMana::kLeagueA);
+}
+
 }  // namespace
