@@ -154,10 +154,14 @@ float RankingWindow::GetMyRank(const Histogram* histogram, int v) {
     return static_cast<float>(atOrBelow) / static_cast<float>(everyone);
 }
 
+float RankingWindow::topPercentOf(float share) {
+    return std::floor(share * 100 * kPercentSteps) / kPercentSteps;
+}
+
 void RankingWindow::RankRes_BestFloor(Histogram* histogram, int v, int type) {
     const float below = GetMyRank(histogram, v);
     if (below < 0) return failed(type);
-    const float top = std::floor((1 - below) * 100 * kPercentSteps) / kPercentSteps;
+    const float top = topPercentOf(1 - below);
     SetValData(100 - top, type);
     if (type == currentType) showPlace(top, 1 - below);
 }
@@ -170,7 +174,7 @@ void RankingWindow::RankRes_Fast(Histogram* histogram, int v, int type) {
     }
     const float faster = GetMyRank(histogram, v);
     if (faster < 0) return failed(type);
-    const float top = std::floor(faster * 100 * kPercentSteps) / kPercentSteps;
+    const float top = topPercentOf(faster);
     SetValData(100 - top, type);
     if (type == currentType) showPlace(top, faster);
 }

@@ -41,6 +41,8 @@ public:
 
     /// The share of players at or below `v`, counting the player as one more: always below 1. -1 without a histogram.
     [[nodiscard]] static float GetMyRank(const RankingServerMana::Histogram* histogram, int v);
+    /// The share of players ahead, as the percentage that is shown and stored: cut to three decimals.
+    [[nodiscard]] static float topPercentOf(float share);
     /// The ranking's bonus in percent, from its stored value: 0 to 1.
     [[nodiscard]] static double bonusOf(double value);
 
