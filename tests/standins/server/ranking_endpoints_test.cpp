@@ -87,11 +87,10 @@ TEST_F(RankingServer, RefusesBadRequestsAndStoresNothing) {
     for (const char* fields : {"", "s_type=t1", "s_type=t2&s_time=5", "s_type=t1&s_time=-5", "s_type=t1&s_time=x"}) {
         EXPECT_EQ(post(kTimes, "ranking", fields).status, 400) << fields;
     }
-    for (const char* fields : {"s_f100=1&s_f500=0&s_f1000=0&s_f1500=0&s_f2000=0",
-                               "s_mid=0&s_f100=1&s_f500=0&s_f1000=0&s_f1500=0&s_f2000=0",
-                               "s_mid=5&s_f100=9&s_f500=0&s_f1000=0&s_f1500=0",
-                               "s_mid=5&s_f100=9&s_f500=-1&s_f1000=0&s_f1500=0&s_f2000=0",
-                               "s_mid=5&s_f100=9&s_f500=1.5&s_f1000=0&s_f1500=0&s_f2000=0"}) {
+    for (const char* fields :
+         {"s_f100=1&s_f500=0&s_f1000=0&s_f1500=0&s_f2000=0", "s_mid=0&s_f100=1&s_f500=0&s_f1000=0&s_f1500=0&s_f2000=0",
+          "s_mid=5&s_f100=9&s_f500=0&s_f1000=0&s_f1500=0", "s_mid=5&s_f100=9&s_f500=-1&s_f1000=0&s_f1500=0&s_f2000=0",
+          "s_mid=5&s_f100=9&s_f500=1.5&s_f1000=0&s_f1500=0&s_f2000=0"}) {
         EXPECT_EQ(post(kFloorTimes, "floor_time", fields).status, 400) << fields;
     }
     EXPECT_EQ(post(kFloorTimes, "ranking", "s_mid=5&s_f100=9&s_f500=0&s_f1000=0&s_f1500=0&s_f2000=0").status, 403);
