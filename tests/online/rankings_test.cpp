@@ -131,7 +131,9 @@ TEST_F(Rankings, AnswerFromMemoryOnceFetchedAndFromTheServerAfterAFailure) {
     run("wait 1.2\n expect-no \"???%\"\n expect-no \"Error\"");
     EXPECT_EQ(Slots::GetSin50(kTopFloorSlot), value);
     close();
-    run("back\n wait 0.5\n stats");
+    // The game goes on without the network.
+    run("back\n wait 0.5\n tap 270 480\n wait 0.5");
+    EXPECT_GE(run("stats")["units"].int32().value_or(0), 1);
 }
 
 TEST_F(Rankings, FloorTimesKeepTheFastestRunAndGoToTheServer) {
