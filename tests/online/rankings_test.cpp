@@ -89,6 +89,10 @@ TEST_F(Rankings, OpenAtTheTwoHundredthFloor) {
 
 TEST_F(Rankings, EachPlaceBecomesALastingCoinBonus) {
     startVeteran();
+    const auto coinsOfFloor1 = [this] {
+        return find<EnemyFloorManager>().getCoin(0, 0, false, true, false).getDouble();
+    };
+    const double coinsBefore = coinsOfFloor1();
     open();
     run("expect \"???%\"\n wait 2.4\n expect-no \"???%\"\n expect \"Top floor 650\"");
     const double topFloorValue = Slots::GetSin50(kTopFloorSlot);
@@ -100,6 +104,7 @@ TEST_F(Rankings, EachPlaceBecomesALastingCoinBonus) {
     EXPECT_GT(fastValue, 0);
     const double total = (topFloorValue + fastValue) / 100;
     EXPECT_DOUBLE_EQ(EnemyFloorManager::GetRankingBonusCoin(), 1 + 0.01 * total);
+    EXPECT_NEAR(coinsOfFloor1() / coinsBefore, 1 + 0.01 * total, 1e-12);
     EXPECT_TRUE(game.shows(fmt::format("{:.2f}%", total)));
 
     // No record for floor 500: the ranking shown stays.
