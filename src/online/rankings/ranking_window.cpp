@@ -59,10 +59,6 @@ std::string needsFloorsText() {
     return text;
 }
 
-void hideLoading() {
-    AllLoadingScreen::inst->off();
-}
-
 }  // namespace
 
 void RankingWindow::Open() {
@@ -83,6 +79,8 @@ void RankingWindow::Open() {
 
 void RankingWindow::Close() {
     WinActiveFalse();
+    // An answer still on its way changes the stored value alone, and must not hold the play field up meanwhile.
+    hideLoading();
     if (closeOnSave) DataVIro81::inst().SAVE();
 }
 
@@ -101,6 +99,7 @@ RankingServerMana& RankingWindow::serverOf(int type) {
 
 bool RankingWindow::StartType() {
     AllLoadingScreen::inst->on();
+    isLoading = true;
     if (currentType == 最上階) {
         askBestFloor();
     } else if (!askFastest(currentType)) {
@@ -163,7 +162,7 @@ void RankingWindow::RankRes_BestFloor(Histogram* histogram, int v, int type) {
     if (below < 0) return failed(type);
     const float top = topPercentOf(1 - below);
     SetValData(100 - top, type);
-    if (type == currentType) showPlace(top, 1 - below);
+    if (isShowing(type)) showPlace(top, 1 - below);
 }
 
 void RankingWindow::RankRes_Fast(Histogram* histogram, int v, int type) {
@@ -176,11 +175,19 @@ void RankingWindow::RankRes_Fast(Histogram* histogram, int v, int type) {
     if (faster < 0) return failed(type);
     const float top = topPercentOf(faster);
     SetValData(100 - top, type);
-    if (type == currentType) showPlace(top, faster);
+    if (isShowing(type)) showPlace(top, faster);
+}
+
+bool RankingWindow::isShowing(int type) const {
+    return type == currentType && node().active();
 }
 
 void RankingWindow::failed(int type) {
-    if (type == currentType) Error();
+    if (isShowing(type)) Error();
+}
+
+void RankingWindow::hideLoading() {
+    if (std::exchange(isLoading, false)) AllLoadingScreen::inst->off();
 }
 
 void RankingWindow::showPlace(float top, float t) {

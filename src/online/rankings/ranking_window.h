@@ -56,8 +56,10 @@ private:
 
     void RankRes_BestFloor(RankingServerMana::Histogram* histogram, int v, int type);
     void RankRes_Fast(RankingServerMana::Histogram* histogram, int v, int type);
-    /// An answer of a ranking that is no longer shown changes only its stored value.
+    /// Whether the answers of `type` are shown. Those of a ranking that is not change only its stored value.
+    [[nodiscard]] bool isShowing(int type) const;
     void failed(int type);
+    void hideLoading();
     /// Shows the top percentage `top`, with the player's marker at `t` down the bar.
     void showPlace(float top, float t);
     void Error();
@@ -71,5 +73,6 @@ private:
     std::array<std::optional<RankingServerMana>, kTypes> _RankingServerMana;
     int currentType = 最上階;
     bool closeOnSave = false;
-    std::string setumei1;  ///< The head of the description: the player's record in this ranking.
+    bool isLoading = false;  ///< The loading curtain is up for this window.
+    std::string setumei1;    ///< The head of the description: the player's record in this ranking.
 };
