@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "foundation/audio/audio_mana.h"
 #include "foundation/text/l.h"
