@@ -48,6 +48,7 @@ void buildBattleResult(Stage& stage);
 void buildMessages(Stage& stage);
 
 // Online.
+void buildRankings(Stage& stage);
 
 // Ads.
 

@@ -37,6 +37,7 @@ constexpr std::array kBuilders{
     buildChests, buildBattleResult, buildMessages,
 
     // Online.
+    buildRankings,
 
     // Ads.
 };
