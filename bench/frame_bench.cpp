@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/random.h"
+#include "platform/render/frame.h"
 #include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
 #include "play/units/my_manager.h"
@@ -28,7 +30,14 @@ struct Outcome {
     int units = 0;
     int enemies = 0;
     int openFloors = 0;
+    bool drawn = false;
 };
+
+/// Where the last view of a run goes: into the folder that QUENVALE_BENCH_SHOTS names, or away with the run's data.
+std::filesystem::path shotFile(const std::filesystem::path& dataFolder) {
+    const char* shots = std::getenv("QUENVALE_BENCH_SHOTS");
+    return (shots ? std::filesystem::path(shots) : dataFolder) / fmt::format("frame-{}.png", getpid());
+}
 
 constexpr int kSecondsMeasured = 60;
 
@@ -91,6 +100,8 @@ Outcome playInEmptyFolder(Scenario scenario) {
     Playtest game({.options = {.dataFolder = folder.string()}, .now = 1.8e9});
     game.launch();
     Outcome outcome{.times = scenario(game)};
+    // Drawing the view once brings the pictures into memory, so that the peak is that of a game on screen.
+    outcome.drawn = platform::screenshot(shotFile(folder));
     outcome.units = MainGame::inst->myMana->unitsAlive();
     outcome.enemies = MainGame::inst->enemyFloorMana->enemiesPresent();
     outcome.openFloors = DataVIro81Wrapper::bestFloor();
@@ -113,7 +124,7 @@ void Frame(benchmark::State& state, Scenario scenario) {
         const bool answered = read(ends[0], &outcome, sizeof outcome) == sizeof outcome;
         close(ends[0]);
         rusage usage{};
-        if (child < 0 || wait4(child, nullptr, 0, &usage) < 0 || !answered)
+        if (child < 0 || wait4(child, nullptr, 0, &usage) < 0 || !answered || !outcome.drawn)
             return state.SkipWithError("the game failed");
 
         state.SetIterationTime(outcome.times.mean / 1000);
