@@ -50,6 +50,7 @@ void buildBattleResult(Stage& stage);
 void buildMessages(Stage& stage);
 
 // Online.
+void buildRankings(Stage& stage);
 
 // Ads.
 

@@ -37,6 +37,7 @@ constexpr std::array kBuilders{
     buildChests, buildTimeRanking, buildBattleResult, buildMessages,
 
     // Online.
+    buildRankings,
 
     // Ads.
 };

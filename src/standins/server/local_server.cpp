@@ -27,8 +27,8 @@ void addEndpoints(Router& router, ServerState& state) {
     addPlayerIdEndpoints(router, state);
     addReportEndpoints(router, state);
     addBackendEndpoints(router, state);
+    addRankingEndpoints(router, state);
     addBattleEndpoints(router, state);
-    // TODO: add the endpoints of the rankings and floor times.
 }
 
 FormRequest formOf(const httplib::MultipartFormDataItems& parts) {
