@@ -16,7 +16,7 @@ namespace {
 using Select = TimeRankingWindow_select;
 using Rewards = TimeRankingWindow_housyu;
 
-constexpr float kTableLineSpacing = 14;
+constexpr float kTableLineSpacing = 8;
 /// Half the reward window's body, for each of its two figures.
 constexpr float kHalfWidth = 328;
 constexpr Style kRule = text::kNote.sized(21).aligned(Align::TopLeft);
@@ -97,7 +97,7 @@ Label& addCaptioned(Node& well, std::string name, float x, Label*& value) {
 }
 
 Rewards& addRewardWindow(Stage& stage) {
-    const Window frame = addWindow(stage.layer(Layer::Windows), "battle rewards", {720, 1030}, {0, -40});
+    const Window frame = addWindow(stage.layer(Layer::Windows), "battle rewards", {720, 1040}, {0, -40});
     auto& window = stage.add<Rewards>(frame.root);
     stage.link(window.mana);
     window.titleText = &frame.title;
@@ -111,21 +111,21 @@ Rewards& addRewardWindow(Stage& stage) {
 
     window.housyuItiranTitleText =
         &addLabel(frame.body, "reward title", Place::top(44, {.top = 274}), text::kStrong.sized(30));
-    Node& table = addImage(frame.body, "reward table", Place::top(344, {.top = 322}), sprite("ui/well")).node();
+    Node& table = addImage(frame.body, "reward table", Place::top(352, {.top = 322}), sprite("ui/well")).node();
     window.labelTextList = {window.bestFloorTitleText, window.zyuniTitleText,
                             &addLabel(table, "percentile heading", Place::box(20, 18, 200, 36), text::kCaption),
                             &addLabel(table, "reward heading", Place::box(240, 18, 396, 36), text::kCaption)};
     const auto addColumn = [&table](std::string name, const Place& place, Style style) {
-        Label& column = addLabel(table, std::move(name), place, style.sized(27).oneLine());
+        Label& column = addLabel(table, std::move(name), place, style.sized(25).oneLine());
         column.disableAutoSize();
         column.setLineSpacing(kTableLineSpacing);
         return &column;
     };
-    window.zyuniListRtx = addColumn("percentiles", Place::box(20, 64, 200, 250), text::kValue.aligned(Align::Top));
-    window.housyuListRtx = addColumn("rewards", Place::box(240, 64, 396, 250), text::kStrong.aligned(Align::Top));
+    window.zyuniListRtx = addColumn("percentiles", Place::box(20, 56, 200, 296), text::kValue.aligned(Align::Top));
+    window.housyuListRtx = addColumn("rewards", Place::box(240, 56, 396, 296), text::kStrong.aligned(Align::Top));
 
     window.tyuuiSetumeiText =
-        &addLabel(frame.body, "rules", Place::top(170, {.left = 8, .top = 676, .right = 8}), kRule.spaced(6));
+        &addLabel(frame.body, "rules", Place::top(170, {.left = 8, .top = 684, .right = 8}), kRule.spaced(6));
 
     ButtonW& close = addTextButton(frame.body, "close rewards", footerButton(0, 260), Tone::Gold, "閉じる");
     onClick(close, window, &Rewards::BUTTON_close);
