@@ -23,6 +23,7 @@
 #include "save/records/data_v_iro81_wrapper.h"
 #include "save/vault/vault_var_iro.h"
 #include "save/verasion_mana.h"
+#include "screens/framework/android_escape_func.h"
 #include "screens/framework/load_back_canvas.h"
 #include "screens/hud/main_game_ui.h"
 #include "screens/main_windows/window_ui_mana.h"
@@ -55,6 +56,12 @@ constexpr std::array kRunLengths{RunLength{0, 600}, RunLength{1, 1200}};
 
 int deviceDayID() {
     return TRankTool::getDayID(VKRTime::getNowTime());
+}
+
+/// Without the sound of a window's own close.
+void hide(platform::Node& window) {
+    window.setActive(false);
+    AndroidEscapeFunc::RemoveEscapeFunc(window);
 }
 
 LoadBackCanvas& curtain() {
@@ -220,7 +227,7 @@ void TimeRankingMana::receiveOpenRankingWindow_newDungeon(int mode, double time)
 
 void TimeRankingMana::closeSelect() {
     notStart();
-    selectWindow->node().setActive(false);
+    hide(selectWindow->node());
 }
 
 // The run.
@@ -317,7 +324,6 @@ void TimeRankingMana::BUTTON_housyuWindow() {
 void TimeRankingMana::openMaintenanceWindow(int noticeType) {
     OverloadWindowMana::inst->ComMesageButton1(L::g(kTitleKey), maintenanceText(noticeType), L::gRtx("閉じる"));
     curtain().Close(false);
-    selectWindow->node().setActive(false);
-    housyuWindow->node().setActive(false);
+    hide(housyuWindow->node());
     closeSelect();
 }
