@@ -24,6 +24,8 @@ add_tests(bake_tests FOLDERS tests/bake USES baker)
 add_test(NAME Floors.TheTableIsWhatItsGeneratorWrites WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMAND sh -c "LC_ALL=C awk -f tools/floors/floors.awk | cmp - data/tables/floors.tsv")
 
+add_test(NAME Tiers.IncludesPointDown COMMAND ${PROJECT_SOURCE_DIR}/tests/tiers/includes_point_down.sh ${PROJECT_SOURCE_DIR})
+
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.play)
 foreach(journey ${journeys})
     cmake_path(GET journey STEM name)
