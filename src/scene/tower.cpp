@@ -46,8 +46,8 @@ Node& addScenery(Node& parent, const std::string& name, int drawOrder) {
 }
 
 /// Where each stone theme's parts lie in `floor/`, in the order of `FloorMana::themeOf`; the keep's have plain names.
-constexpr std::array<std::string_view, FloorMana::kThemes> kFloorThemes{"",       "sandstone/", "moss/",
-                                                                        "frost/", "forge/",     "arcane/"};
+constexpr std::array<std::string_view, FloorMana::kThemes> kFloorThemes{"",       "sandstone/", "moss/",  "frost/",
+                                                                        "forge/", "arcane/",    "coral/", "clockwork/"};
 
 const Sprite& themed(std::string_view theme, std::string_view part) {
     return sprite(fmt::format("floor/{}{}", theme, part));

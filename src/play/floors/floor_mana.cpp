@@ -18,10 +18,10 @@ constexpr float kStairsX = 129;
 constexpr platform::Color kBossFloorGlow{0.3f, 0.3f, 0.3f, 0};
 
 constexpr int kThemeFloors = 100;
-/// The theme of each hundred floors. The order changes on every round, so that the climb never settles into one
-/// rhythm; the last five floors keep the theme of the hundred below them.
+/// The theme of each hundred floors. Each round takes the themes in a new order, so that the climb never settles into
+/// one rhythm, and the three brown stones (1, 4 and 7) never meet. The last five floors keep the theme below them.
 constexpr std::array<int, kFloorCount / kThemeFloors> kThemeOfHundred{
-    0, 1, 2, 3, 4, 5, 2, 4, 1, 5, 3, 0, 4, 2, 5, 1, 0, 3, 1, 5, 3, 0, 2, 4, 5,
+    0, 1, 2, 4, 3, 7, 6, 5, 1, 6, 4, 2, 7, 3, 0, 5, 3, 7, 2, 1, 6, 5, 0, 4, 5,
 };
 static_assert(std::ranges::all_of(kThemeOfHundred, [](int theme) { return theme >= 0 && theme < FloorMana::kThemes; }));
 static_assert(std::ranges::adjacent_find(kThemeOfHundred) == kThemeOfHundred.end());

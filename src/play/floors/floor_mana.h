@@ -17,7 +17,7 @@ class FloorMatome;
 class FloorMana : public platform::Component {
 public:
     /// The tower changes its stone every hundred floors, cycling through so many themes.
-    static constexpr int kThemes = 6;
+    static constexpr int kThemes = 8;
 
     // Set by the scene.
     EnemyFloorManager* eneFloorMana = nullptr;
