@@ -50,5 +50,8 @@ void buildMessages(Stage& stage);
 // Online.
 
 // Ads.
+void buildAds(Stage& stage);
+void buildVideoOffer(Stage& stage);
+void buildReviewPrompt(Stage& stage);
 
 }  // namespace scene
