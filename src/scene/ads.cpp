@@ -13,6 +13,7 @@
 #include "ads/networks/reward_zeb.h"
 #include "ads/networks/zeb_init_mana.h"
 #include "foundation/screen/safe_area_ui_adjust.h"
+#include "foundation/screen/screen_mana.h"
 #include "platform/scene/rect_transform.h"
 #include "platform/services/ad_networks.h"
 #include "play/hub/server_bridge.h"
@@ -37,7 +38,8 @@ public:
 private:
     void onLateFrame() override {
         const float pixelsPerUnit = node().worldScale().x;
-        const float extra = std::max(SafeAreaUIAdjust::adTopH - kBannerBand, 0.0f);
+        // The band is drawn at full resolution, the room is in the lowered grid.
+        const float extra = std::max(SafeAreaUIAdjust::adTopH - kBannerBand / ScreenMana::ScreenRate_x, 0.0f);
         if (pixelsPerUnit <= 0 || extra == shift_) return;
         for (Node* part : lowered) {
             RectTransform& rect = part->rect();

@@ -18,7 +18,7 @@ using namespace platform;
 namespace {
 
 constexpr float kWindowWidth = 600;
-constexpr float kSetumeiHeight = 132;
+constexpr float kSetumeiHeight = 122;
 constexpr Vec2 kRowSize{210, 52};
 constexpr Vec2 kFirstRow{60, 104};
 
@@ -43,13 +43,12 @@ ButtonW& addWatchButton(Node& parent, DougaAdKakuninWindow& window) {
 void addPlainOffer(DougaAdKakuninWindow& window, Node& body) {
     Node& plain = addRect(body, "plain offer", Place::fill({.top = kSetumeiHeight}));
     window.tuuzouObj = &plain;
+    window.textList[DougaAdKakuninWindow::kReward] = &addLabel(plain, "reward caption", Place::top(30), text::kCaption);
     Node& well =
-        addImage(plain, "reward well", Place::top(110, {.left = 120, .top = 4, .right = 120}), sprite("ui/well"))
+        addImage(plain, "reward well", Place::top(96, {.left = 140, .top = 32, .right = 140}), sprite("ui/well"))
             .node();
-    addIcon(well, "crystal", Place::at(Align::Left, {24, 0}, {72, 72}), sprite("icons/crystal"));
-    addLabel(well, "reward count", Place::fill({.left = 100, .right = 16}), text::kValue.sized(40), "x 1");
-    window.textList[DougaAdKakuninWindow::kReward] =
-        &addLabel(plain, "reward caption", Place::top(34, {.top = 118}), text::kCaption);
+    addIcon(well, "crystal", Place::at(Align::Left, {24, 0}, {64, 64}), sprite("icons/crystal"));
+    addLabel(well, "reward count", Place::fill({.left = 96, .right = 16}), text::kValue.sized(40), "x 1");
     window.textList[DougaAdKakuninWindow::kWatch] = addWatchButton(plain, window).buttonRtx;
 }
 
