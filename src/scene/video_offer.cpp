@@ -35,7 +35,7 @@ private:
 
 ButtonW& addWatchButton(Node& parent, DougaAdKakuninWindow& window) {
     ButtonW& button = addTextButton(parent, "watch video", footerButton(0, 300), Tone::Gold);
-    addIcon(button.node(), "play", Place::at(Align::Left, {22, 3}, {40, 40}), sprite("icons/video"));
+    addIcon(button.node(), "play", Place::at(Align::Left, {14, 3}, {34, 34}), sprite("icons/video"));
     onClick(button, window, &DougaAdKakuninWindow::BUTTON_Show);
     return button;
 }
