@@ -38,8 +38,8 @@ constexpr Color kLight = Color::rgb(0xfdf0d0);
 constexpr std::array kBannerTexts{"魔法薬のお店", "気球で谷めぐり"};
 /// The native ads: a bakery and a smithy, each with a few titles.
 constexpr std::array<std::array<const char*, 2>, 2> kNativeTitles{{
-    {"焼きたてパイの店", "谷いちばん早起きのパン屋が朝六時から開いています"},
-    {"鍛冶屋の大売り出し", "剣も盾も鍋も、古いものを新品同様に研ぎ直します"},
+    {"焼きたてパイの店", "早起きのパン屋"},
+    {"鍛冶屋の大売り出し", "剣も盾も研ぎ直します"},
 }};
 
 std::string filled(const Texts& texts, std::string_view key, int number) {
