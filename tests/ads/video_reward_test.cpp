@@ -79,7 +79,7 @@ TEST_F(VideoReward, TheBlueCrystalBringsTwoToFourCrystalsAndUpToTwoRedChests) {
         ASSERT_TRUE(windows().RewardCompletedSuccess(true));
         EXPECT_GE(crystals() - before, 2);
         EXPECT_LE(crystals() - before, 4);
-        run("expect \"You got:\"\n tap \"Close\"\n wait 0.3");
+        run("expect \"You have earned:\"\n tap \"Close\"\n wait 0.3");
     }
 }
 
