@@ -83,6 +83,15 @@ TEST_F(VideoReward, TheBlueCrystalBringsTwoToFourCrystalsAndUpToTwoRedChests) {
     }
 }
 
+TEST_F(VideoReward, TheNoticeBeforeAnInterstitialWaitsForAYes) {
+    int played = 0;
+    windows().onInterAdBeforeWinStart([&played] { ++played; });
+    run("wait 0.5\n back\n wait 0.3\n expect \"An ad will play now\"");
+    EXPECT_EQ(played, 0);
+    run("tap \"Yes\"\n wait 0.3\n expect-no \"An ad will play now\"");
+    EXPECT_EQ(played, 1);
+}
+
 TEST_F(VideoReward, TheChestComesLaterInTheFirstLaunchAndSoonerAfterIt) {
     auto& chest = find<KumoTakarabako>();
     const auto draws = [&chest](int launches, int chestsBefore) {

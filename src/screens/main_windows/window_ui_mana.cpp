@@ -29,6 +29,7 @@
 #include "screens/auto_seal/auto_huin_op_window.h"
 #include "screens/chests/gold_item_get_window.h"
 #include "screens/chests/item_get_window.h"
+#include "screens/framework/android_escape_func.h"
 #include "screens/hud/left_top_button_ui_mana.h"
 #include "screens/hud/main_game_ui.h"
 #include "screens/login_bonus/login_bonus_mana.h"
@@ -209,6 +210,20 @@ void WindowUIMana::roguinBounasuKakutokuWindowClose() {
 
 void WindowUIMana::dougaWindowStart() {
     dougaAdKakuninWindow->Open();
+}
+
+void WindowUIMana::onInterAdBeforeWinStart(std::function<void()> action) {
+    MainGameUI::CloseBotMainListWindow();
+    interAdAction = std::move(action);
+    CommonPopWindow& window = OverloadWindowMana::inst->ComMesageButton1("", L::g("広告を再生しま"), L::g("はい"),
+                                                                         [this] { onInterAdBeforeWinB1(); });
+    window.SetIco(56, 56, IcoGraMana::inst->icoOnInterAdBeforWindow);
+    window.SetWH(540, 380);
+    AndroidEscapeFunc::SetFuncNull(window.node());
+}
+
+void WindowUIMana::onInterAdBeforeWinB1() {
+    if (const auto action = std::exchange(interAdAction, {})) action();
 }
 
 void WindowUIMana::ParentReward(bool save) {

@@ -77,6 +77,9 @@ public:
     /// Pays the marked video once: with `directSaiseiComp` at once, otherwise once the marker is 40 s old. False when
     /// nothing was paid.
     bool RewardCompletedSuccess(bool directSaiseiComp);
+    /// The notice before an interstitial, which runs `action` once the player agrees. Nothing shows one yet.
+    void onInterAdBeforeWinStart(std::function<void()> action);
+    void onInterAdBeforeWinB1();
 
     // The network.
     /// True, after showing the warning, when `offNet` is set or the device is offline.
@@ -128,6 +131,7 @@ private:
     CommonPopWindow* dougaGetWindow = nullptr;
     int dougaGetWindowID = 0;
 
+    std::function<void()> interAdAction;
     std::function<void(int)> tbFunc;
 
     /// How often each notice has been shown. Loaded on first use.
