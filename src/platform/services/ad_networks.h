@@ -11,6 +11,9 @@
 // The three ad networks as their SDKs offer them. Any of their events may come on a thread of the network's own.
 namespace platform {
 
+/// What a network says when something fails.
+using OnAdMessage = std::function<void(const std::string& message)>;
+
 /// What an ad request says about its audience.
 struct AdRequest {
     enum class Gender { Unknown, Male, Female };
@@ -25,12 +28,11 @@ struct AdRequest {
 /// drop it at any time, also inside one of its own events.
 class VideoAd {
 public:
-    using OnMessage = std::function<void(const std::string& message)>;
     struct Events {
         std::function<void()> loaded;
-        OnMessage failedToLoad;
+        OnAdMessage failedToLoad;
         std::function<void()> opening;
-        OnMessage failedToShow;
+        OnAdMessage failedToShow;
         /// Only for a rewarded video, and before it closes.
         std::function<void()> rewarded;
         std::function<void()> closed;
@@ -48,10 +50,9 @@ public:
 /// A banner across the top of the screen, as wide as the screen and as tall as the network decides.
 class BannerAd {
 public:
-    using OnMessage = std::function<void(const std::string& message)>;
     struct Events {
         std::function<void()> loaded;
-        OnMessage failedToLoad;
+        OnAdMessage failedToLoad;
         std::function<void()> opening;
         std::function<void()> closed;
         std::function<void()> leftApplication;
@@ -89,10 +90,10 @@ public:
 
     struct Callbacks {
         std::function<void()> prepareSuccess;
-        std::function<void(const std::string& message)> prepareFailure;
+        OnAdMessage prepareFailure;
         std::function<void()> startPlaying;
         std::function<void()> finishPlaying;
-        std::function<void(const std::string& message)> failedPlaying;
+        OnAdMessage failedPlaying;
         std::function<void()> closeAd;
     };
 
@@ -121,8 +122,7 @@ public:
     virtual ~NativeAds() = default;
 
     /// Answers once, in a later frame.
-    virtual void load(int templateIndex, std::function<void(NativeAdContent)> onLoaded,
-                      std::function<void(const std::string& message)> onFailed) = 0;
+    virtual void load(int templateIndex, std::function<void(NativeAdContent)> onLoaded, OnAdMessage onFailed) = 0;
 };
 
 }  // namespace platform

@@ -301,7 +301,7 @@ void SampleAdNetworks::play() {
 }
 
 void SampleAdNetworks::load(int templateIndex, std::function<void(NativeAdContent)> onLoaded,
-                            std::function<void(const std::string& message)> onFailed) {
+                            platform::OnAdMessage onFailed) {
     const auto kind = static_cast<std::size_t>(std::clamp(templateIndex, 0, 1));
     const auto turn = static_cast<std::size_t>(nativeShown_++) % kNativeTitles[kind].size();
     post(

@@ -59,14 +59,14 @@ public:
 
     // The third.
     void load(int templateIndex, std::function<void(platform::NativeAdContent)> onLoaded,
-              std::function<void(const std::string& message)> onFailed) override;
+              platform::OnAdMessage onFailed) override;
 
     /// How a video that is shown reports itself.
     struct Viewer {
         std::function<void()> opening;
         std::function<void()> rewarded;  ///< Empty for a video without a reward.
         std::function<void()> closed;
-        std::function<void(const std::string& message)> failed;
+        platform::OnAdMessage failed;
     };
     /// Plays a video by the current outcome. One at a time: a second fails.
     void playVideo(Viewer viewer);
