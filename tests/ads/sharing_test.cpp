@@ -1,6 +1,7 @@
 #include "ads/sharing/ouen_window_c.h"
 #include "ads/sharing/vkr_sns_mana.h"
 #include "platform/scene/node.h"
+#include "platform/services/share_sheet.h"
 #include "save/records/data_v_iro81_wrapper.h"
 #include "save/vault/vault_load.h"
 #include "support/running_game.h"
@@ -9,7 +10,7 @@ namespace {
 
 using Saved = DataVIro81Wrapper;
 
-class ReviewPrompt : public RunningGame {
+class Sharing : public RunningGame {
 protected:
     void SetUp() override { start(); }
 
@@ -18,7 +19,7 @@ protected:
     static std::vector<double> record() { return VaultLoad::LoadDoubleArray(VKRSnsMana::kRecordLength, "rB"); }
 };
 
-TEST_F(ReviewPrompt, OnlyOddLaunchesFromTheServersThresholdMayAsk) {
+TEST_F(Sharing, TheReviewPromptOnlyOnOddLaunchesFromTheServersThresholdMayAsk) {
     struct Case {
         int threshold, launch;
         bool eligible;
@@ -38,7 +39,7 @@ TEST_F(ReviewPrompt, OnlyOddLaunchesFromTheServersThresholdMayAsk) {
     }
 }
 
-TEST_F(ReviewPrompt, AsksAtMostOncePerGrowingSpacing) {
+TEST_F(Sharing, TheReviewPromptAsksAtMostOncePerGrowingSpacing) {
     sns().SetServerInfo_Rebyu(1);
     Saved::setKidouTimes(3);
     sns().rebyuOuenOpen();
@@ -60,7 +61,7 @@ TEST_F(ReviewPrompt, AsksAtMostOncePerGrowingSpacing) {
     EXPECT_FALSE(sns().getRebyuOK());
 }
 
-TEST_F(ReviewPrompt, ANoIsForGoodAndANewCampaignForgetsIt) {
+TEST_F(Sharing, TheReviewPromptTakesANoForGoodAndANewCampaignForgetsIt) {
     sns().SetServerInfo_Rebyu(1);
     Saved::setKidouTimes(1);
     sns().rebyuOuenOpen();
@@ -74,10 +75,41 @@ TEST_F(ReviewPrompt, ANoIsForGoodAndANewCampaignForgetsIt) {
     EXPECT_EQ(record()[6], 0);
 }
 
-TEST_F(ReviewPrompt, TheShareTextListsTheOtherPlatformsLinkFirst) {
+TEST_F(Sharing, TheShareTextListsTheOtherPlatformsLinkFirst) {
     const std::string text = VKRSnsMana::GetMessage();
     EXPECT_LT(text.find("[iPhone]"), text.find("[Android]"));
     EXPECT_EQ(text.rfind("\nQuenvale\n", 0), 0u);
+}
+
+/// A share sheet that cannot take screenshots, and keeps what it is given to share.
+struct BlindSheet final : platform::ShareSheet {
+    std::function<void(std::optional<platform::Picture>)> pending;
+    std::optional<std::string> text;
+    bool hadPicture = false;
+
+    void takeScreenshot(std::function<void(std::optional<platform::Picture>)> onTaken) override {
+        pending = std::move(onTaken);
+    }
+    void share(const std::string& shared, const std::string&, const std::optional<platform::Picture>& image,
+               std::function<void()> onShared, std::function<void(const Error&)>) override {
+        text = shared;
+        hadPicture = image.has_value();
+        onShared();
+    }
+};
+
+TEST_F(Sharing, AFailedScreenshotSharesTheTextAloneAndGivesTheOptionsBack) {
+    BlindSheet sheet;
+    platform::ShareSheet::inst = &sheet;
+    run("tap \"options\"\n wait 1\n tap \"share\"");
+    ASSERT_TRUE(sheet.pending);
+    EXPECT_FALSE(game.world().root().find("option backdrop")->active());
+
+    sheet.pending(std::nullopt);
+    EXPECT_EQ(sheet.text, VKRSnsMana::GetMessage());
+    EXPECT_FALSE(sheet.hadPicture);
+    EXPECT_TRUE(game.world().root().find("option backdrop")->active());
+    platform::ShareSheet::inst = nullptr;
 }
 
 }  // namespace
