@@ -19,7 +19,7 @@ protected:
     static std::vector<double> record() { return VaultLoad::LoadDoubleArray(VKRSnsMana::kRecordLength, "rB"); }
 };
 
-TEST_F(Sharing, TheReviewPromptOnlyOnOddLaunchesFromTheServersThresholdMayAsk) {
+TEST_F(Sharing, TheReviewPromptMayAskOnlyOnOddLaunchesFromTheServersThreshold) {
     struct Case {
         int threshold, launch;
         bool eligible;
