@@ -22,6 +22,10 @@ struct TemplateCase {
     std::vector<int> templates;
 };
 
+void PrintTo(const TemplateCase& c, std::ostream* out) {
+    *out << "code " << c.serverCode;
+}
+
 class NativeTemplates : public RunningGame, public testing::WithParamInterface<TemplateCase> {};
 
 TEST_P(NativeTemplates, FollowTheServersCode) {

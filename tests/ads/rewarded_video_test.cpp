@@ -44,6 +44,10 @@ struct OutcomeCase {
     Ends expected;
 };
 
+void PrintTo(const OutcomeCase& c, std::ostream* out) {
+    *out << "ads " << c.outcome;
+}
+
 class VideoOutcome : public RewardedVideo, public testing::WithParamInterface<OutcomeCase> {};
 
 TEST_P(VideoOutcome, EndsTheVideoOnceWithTheMusicBack) {
