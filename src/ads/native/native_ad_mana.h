@@ -30,7 +30,6 @@ public:
     void loadSippaiTuuti() {}
 
     [[nodiscard]] bool IsRunning() const { return nativeOKInGameInfo == 1; }
-    [[nodiscard]] int ShowCount() const { return adStartOnTimes; }
     /// The template of the current load: 0 or 1, or -1 before the first.
     [[nodiscard]] int CurrentTemplate() const { return parentNA; }
 

@@ -19,7 +19,6 @@ public:
     /// Starts the SDK, once. False, starting nothing, while the application id is empty.
     bool OrlaInit();
 
-    [[nodiscard]] bool isInit() const { return IsInit; }
     [[nodiscard]] bool isInitSuccess() const { return *IsInitSuccess; }
     /// Five seconds of real time have passed since the start was asked for.
     [[nodiscard]] bool isInitSec5() const;

@@ -18,7 +18,6 @@ public:
     void MainGameTap(platform::Vec2 pos) const;
 
     [[nodiscard]] float TimeMax() const { return timeMax; }
-    [[nodiscard]] int LocalDougaTimes() const { return localDougaTimes; }
 
 private:
     float time = 0;

@@ -27,9 +27,6 @@ public:
     void StartBlueBox();
     void Tap(platform::Vec2 pos);
 
-    /// 0 idle, 1 waiting for a video, 2 shown.
-    [[nodiscard]] int State() const { return aoTkarabakoStartOk; }
-
 private:
     void onWake() override;
     void onFrame() override;

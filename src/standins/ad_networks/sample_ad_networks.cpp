@@ -31,7 +31,6 @@ constexpr double kLoadTime = 1;
 constexpr double kSkipAfter = 2;
 constexpr double kCloseAfterEnd = 0.5;
 
-constexpr Color kInk = Color::rgb(0x2a2140);
 constexpr Color kLight = Color::rgb(0xfdf0d0);
 
 /// The banners, in turn.
@@ -251,8 +250,7 @@ void SampleAdNetworks::initialize(std::string_view appId, std::function<void()> 
 }
 
 std::unique_ptr<BannerAd> SampleAdNetworks::createBanner(std::string_view /*unitId*/) {
-    static int turn = 0;
-    return std::make_unique<SampleBanner>(*this, turn++);
+    return std::make_unique<SampleBanner>(*this, bannersMade_++);
 }
 
 std::shared_ptr<VideoAd> SampleAdNetworks::createRewarded(std::string_view /*unitId*/) {
@@ -303,7 +301,7 @@ void SampleAdNetworks::play() {
 void SampleAdNetworks::load(int templateIndex, std::function<void(NativeAdContent)> onLoaded,
                             platform::OnAdMessage onFailed) {
     const auto kind = static_cast<std::size_t>(std::clamp(templateIndex, 0, 1));
-    const auto turn = static_cast<std::size_t>(nativeShown_++) % kNativeTitles[kind].size();
+    const auto turn = static_cast<std::size_t>(nativeLoads_++) % kNativeTitles[kind].size();
     post(
         [this, kind, turn, onLoaded = std::move(onLoaded), onFailed = std::move(onFailed)] {
             if (outcome_ == Outcome::NoFill) {

@@ -94,7 +94,8 @@ private:
     Callbacks callbacks_;
     bool prepared_ = false;
     bool preparing_ = false;
-    int nativeShown_ = 0;
+    int bannersMade_ = 0;
+    int nativeLoads_ = 0;
 };
 
 }  // namespace standins

@@ -55,7 +55,6 @@ void SampleShareSheet::share(const std::string& text, const std::string& url, co
             return;
         }
         if (Device::clipboard) Device::clipboard(shared);
-        if (file) lastPicture_ = *file;
         say(file ? texts_("画像を保存し、文章をコピーしました") : texts_("文章をコピーしました"));
         if (onShared) onShared();
     });

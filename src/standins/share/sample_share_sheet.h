@@ -25,9 +25,6 @@ public:
     void share(const std::string& text, const std::string& url, const std::optional<platform::Picture>& image,
                std::function<void()> onShared, std::function<void(const Error&)> onError) override;
 
-    /// Where the last picture went; empty before the first.
-    [[nodiscard]] const std::filesystem::path& lastPicture() const { return lastPicture_; }
-
 private:
     void update() override;
     void say(const std::string& text);
@@ -35,7 +32,6 @@ private:
     std::filesystem::path folder_;
     Texts texts_;
     std::vector<std::function<void()>> pending_;
-    std::filesystem::path lastPicture_;
     platform::Handle<platform::Canvas> notice_;
     double noticeUntil_ = 0;
 };
