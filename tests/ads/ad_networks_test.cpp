@@ -88,13 +88,13 @@ protected:
         return fromTop * static_cast<float>(platform::Device::kSize.x) / screen.x;
     }
 
-    /// Plays a minute with banners of `height` pixels.
-    void playWithBanners(float height) {
+    /// Plays for `seconds` with banners of `height` pixels.
+    void playWithBanners(float height, double seconds = 10) {
         network.bannerHeight = height;
         run("launch");
         network.rest = platform::AdNetwork::inst;
         platform::AdNetwork::inst = &network;
-        run("wait 2.3\n tap 270 500\n wait 10");
+        run("wait 2.3\n tap 270 500\n wait " + std::to_string(seconds));
     }
 
     TestNetwork network;
@@ -109,6 +109,12 @@ TEST_F(Banner, ATallerOneMovesTheHudDown) {
     playWithBanners(100);
     EXPECT_NEAR(topOf("top bar"), 100, 1);
     EXPECT_GT(topOf("left-top buttons"), 100 + 80);
+}
+
+TEST_F(Banner, TheServersReplyWhileTheTitleShowsStartsItWithoutWaitingForPlay) {
+    // Without the reply, the ads would start six seconds into play.
+    playWithBanners(100, 1);
+    EXPECT_NEAR(topOf("top bar"), 100, 1);
 }
 
 }  // namespace
