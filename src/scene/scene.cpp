@@ -21,49 +21,25 @@ namespace {
 
 /// Under each root, components wake and run in this order, and later windows lie in front of earlier ones.
 constexpr std::array kBuilders{
-    buildShell,
-    buildCurtains,
-    buildQuitWindow,
+    buildShell, buildCurtains, buildQuitWindow,
 
-    buildTitle,
-    buildBackup,
+    buildTitle, buildBackup,
 
-    buildHub,
-    buildProgression,
-    buildEconomy,
+    buildHub, buildProgression, buildEconomy,
 
-    buildTower,
-    buildUnits,
-    buildEffects,
+    buildTower, buildUnits, buildEffects,
 
     // The HUD and the lists.
-    buildHud,
-    buildLeftTopButtons,
-    buildLists,
-    buildBoostPanel,
-    buildTabBar,
-    buildTutorial,
-    buildDebugPanel,
+    buildHud, buildLeftTopButtons, buildLists, buildBoostPanel, buildTabBar, buildTutorial, buildDebugPanel,
 
     // Windows.
-    buildQuests,
-    buildSoldierDetails,
-    buildMainWindows,
-    buildAutoSeal,
-    buildOptions,
-    buildStatistics,
-    buildLoginBonus,
-    buildChests,
-    buildBattleResult,
-    buildVideoOffer,
-    buildReviewPrompt,
-    buildMessages,
+    buildQuests, buildSoldierDetails, buildMainWindows, buildAutoSeal, buildOptions, buildStatistics, buildLoginBonus,
+    buildChests, buildBattleResult, buildVideoOffer, buildReviewPrompt, buildMessages,
 
     // Online.
 
     // Ads.
-    buildAds,
-};
+    buildAds};
 
 }  // namespace
 
