@@ -34,9 +34,10 @@ constexpr std::array kBuilders{
 
     // Windows.
     buildQuests, buildSoldierDetails, buildMainWindows, buildAutoSeal, buildOptions, buildStatistics, buildLoginBonus,
-    buildChests, buildBattleResult, buildVideoOffer, buildReviewPrompt, buildMessages,
+    buildChests, buildTimeRanking, buildBattleResult, buildVideoOffer, buildReviewPrompt, buildMessages,
 
     // Online.
+    buildRankings,
 
     // Ads.
     buildAds};
