@@ -45,7 +45,6 @@ void buildDebugPanel(Stage& stage) {
     panel.add<DebugFPS>().text = &addLabel(panel, "frame rate", Place::top(kRateHeight), text::kNote, "FPS");
 
     auto& handlers = panel.add<DebugFuncMana>();
-    // TODO: DebugFuncMana::listener = the main windows' WindowUIMana::RewardCompletedSuccess (WindowUIMana).
     float top = kRateHeight;
     for (const auto& [name, handler] : kButtons) {
         ButtonW& button = addTextButton(panel, name, Place::top(kPitch - 4, {6, top, 6, 0}), Tone::Slate);
