@@ -74,6 +74,7 @@ NativeAdLoader& addLoader(Node& node, int templateIndex, NativeAdView& view, Nat
     loader.view = &view;
     loader.loadSucceeded = [&rotation] { rotation.loadTuuti(); };
     loader.loadFailed = [&rotation] { rotation.loadSippaiTuuti(); };
+    loader.adShown = [&rotation] { rotation.adshown(); };
     return loader;
 }
 
