@@ -91,8 +91,8 @@ protected:
     }
 
     void closeOptionsAfter(std::string_view page) {
-        run(std::string("tap \"options\"\n wait 0.5\n tap \"") + std::string(page) +
-            "\"\n wait 0.6\n back\n wait 0.3\n back\n wait 0.3");
+        run(fmt::format("tap \"options\"\n wait 0.5\n tap \"{}\"\n wait 0.6\n back\n wait 0.3\n back\n wait 0.3",
+                        page));
     }
 };
 
