@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "ads/front/ads_mana.h"
 #include "ads/native/native_ad_loader.h"
 #include "ads/native/native_ad_mana.h"
@@ -12,9 +10,6 @@
 #include "ads/networks/reward_orla.h"
 #include "ads/networks/reward_zeb.h"
 #include "ads/networks/zeb_init_mana.h"
-#include "foundation/screen/safe_area_ui_adjust.h"
-#include "foundation/screen/screen_mana.h"
-#include "platform/scene/rect_transform.h"
 #include "platform/services/ad_networks.h"
 #include "play/hub/server_bridge.h"
 #include "scene/builders.h"
@@ -26,30 +21,6 @@ namespace scene {
 using namespace platform;
 
 namespace {
-
-/// The banner that the top band of the HUD is drawn for, in device pixels.
-constexpr float kBannerBand = 66;
-
-/// Moves the top of the HUD down by as much as the banner is taller than its band.
-class BannerRoom final : public Component {
-public:
-    std::vector<Node*> lowered;
-
-private:
-    void onLateFrame() override {
-        const float pixelsPerUnit = node().worldScale().x;
-        // The band is drawn at full resolution, the room is in the lowered grid.
-        const float extra = std::max(SafeAreaUIAdjust::adTopH - kBannerBand / ScreenMana::ScreenRate_x, 0.0f);
-        if (pixelsPerUnit <= 0 || extra == shift_) return;
-        for (Node* part : lowered) {
-            RectTransform& rect = part->rect();
-            rect.setAnchoredPosition(rect.anchoredPosition() - Vec2{0, (extra - shift_) / pixelsPerUnit});
-        }
-        shift_ = extra;
-    }
-
-    float shift_ = 0;  ///< In lowered pixels.
-};
 
 // The native panel, in canvas units before its scale.
 constexpr Vec2 kPanelSize{420, 150};
@@ -103,6 +74,7 @@ NativeAdLoader& addLoader(Node& node, int templateIndex, NativeAdView& view, Nat
     loader.view = &view;
     loader.loadSucceeded = [&rotation] { rotation.loadTuuti(); };
     loader.loadFailed = [&rotation] { rotation.loadSippaiTuuti(); };
+    loader.adShown = [&rotation] { rotation.adshown(); };
     return loader;
 }
 
@@ -133,9 +105,6 @@ void buildAds(Stage& stage) {
     Node& node = stage.ads.addChild("ads");
     addNetworks(stage, node);
     addNativeAds(stage, node);
-
-    auto& room = stage.layer(Layer::Hud).add<BannerRoom>();
-    for (const char* name : {"top", "left-top buttons"}) room.lowered.push_back(stage.layer(Layer::Hud).find(name));
 }
 
 }  // namespace scene

@@ -23,7 +23,7 @@ constexpr Style kRule = text::kNote.sized(21).aligned(Align::TopLeft);
 
 /// The seconds left, under the top bar on the right, where no button lies.
 Label& addTimer(Node& hud) {
-    const Place place = Place::at(Align::TopRight, {-14, -kHudBottom - 14}, {190, 92});
+    const Place place = Place::at(Align::TopRight, {-14, -kTopBarHeight - 14}, {190, 92});
     Node& panel = addImage(hud, "battle timer", place, sprite("ui/well")).node();
     addIcon(panel, "icon", Place::at(Align::Left, {6, 0}, {56, 56}), sprite("icons/timed_battle"));
     return addLabel(panel, "battle time", Place::fill({.left = 62, .top = 4, .right = 8, .bottom = 4}),
@@ -143,7 +143,7 @@ void buildTimeRanking(Stage& stage) {
     auto& result = stage.add<TimeRankingResultMana>(node);
     stage.link(battle.timeRankingNetworkMana, battle.timeRankingResultMana, network.mana, result.mana);
 
-    battle.timeDisplayText = &addTimer(stage.layer(Layer::Hud));
+    battle.timeDisplayText = &addTimer(belowBanner(stage));
     battle.selectWindow = &addSelectWindow(stage);
     battle.housyuWindow = &addRewardWindow(stage);
     onClick(*battle.housyuWindow->sankaButton, battle, &TimeRankingMana::BUTTON_selectWindow);

@@ -1,4 +1,5 @@
 #include <memory>
+#include <utility>
 
 #include "ads/networks/reward_orla.h"
 #include "ads/networks/vkr_orla_init_ext.h"
@@ -108,7 +109,10 @@ TEST_F(Banner, OneOfItsBandsHeightLeavesTheHudWhereItIs) {
 TEST_F(Banner, ATallerOneMovesTheHudDown) {
     playWithBanners(100);
     EXPECT_NEAR(topOf("top bar"), 100, 1);
-    EXPECT_GT(topOf("left-top buttons"), 100 + 80);
+    // What hangs under the bar keeps its distance, in device pixels, and the band still reaches the screen's top.
+    for (const auto& [name, belowBar] : {std::pair{"left-top buttons", 98.5f}, {"battle timer", 93.2f}})
+        EXPECT_NEAR(topOf(name) - topOf("top bar"), belowBar, 1) << name;
+    EXPECT_LE(topOf("banner band"), 0);
 }
 
 TEST_F(Banner, TheServersReplyWhileTheTitleShowsStartsItWithoutWaitingForPlay) {

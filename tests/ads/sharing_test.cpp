@@ -1,9 +1,13 @@
+#include <fmt/format.h>
+
 #include "ads/sharing/ouen_window_c.h"
 #include "ads/sharing/vkr_sns_mana.h"
 #include "platform/scene/node.h"
 #include "platform/services/share_sheet.h"
+#include "play/hub/main_game.h"
 #include "save/records/data_v_iro81_wrapper.h"
 #include "save/vault/vault_load.h"
+#include "screens/chests/item_get_window.h"
 #include "support/running_game.h"
 
 namespace {
@@ -73,6 +77,54 @@ TEST_F(Sharing, TheReviewPromptTakesANoForGoodAndANewCampaignForgetsIt) {
     EXPECT_TRUE(sns().getRebyuOK());
     EXPECT_EQ(record()[0], 200);
     EXPECT_EQ(record()[6], 0);
+}
+
+/// An eligible launch after a rare item was found, in a save in which doping has been bought.
+class ReviewOnClosing : public Sharing {
+protected:
+    void SetUp() override {
+        run("put heroSkillLV int[] [1,0,0,0,0,0,1,0,0,0,0,0,0]");
+        Sharing::SetUp();
+        sns().SetServerInfo_Rebyu(1);
+        Saved::setKidouTimes(3);
+        find<ItemGetWindow>().isReviewOpen_OptionCloseOrItemList = true;
+    }
+
+    void closeOptionsAfter(std::string_view page) {
+        run(fmt::format("tap \"options\"\n wait 0.5\n tap \"{}\"\n wait 0.6\n back\n wait 0.3\n back\n wait 0.3",
+                        page));
+    }
+};
+
+TEST_F(ReviewOnClosing, ClosingTheOptionsAsksOnlyAfterTheRecordsAndWhileNoSkillRuns) {
+    closeOptionsAfter("credits");
+    EXPECT_FALSE(showing());
+    find<MainGame>()._PlayerSkillMana.SkillRun(0);
+    closeOptionsAfter("records");
+    EXPECT_FALSE(showing());
+
+    run("sleep 60\n wait 0.3");
+    ASSERT_FALSE(find<MainGame>()._PlayerSkillMana.IsActiveSkill());
+    closeOptionsAfter("records");
+    EXPECT_TRUE(showing());
+}
+
+TEST_F(ReviewOnClosing, ClosingTheItemListAsksAtEveryThirdListClosedEarlyInTheSecondRun) {
+    Saved::setResetTimes(2);
+    Saved::setBestFloor(8);
+    const auto closeList = [this](std::string_view tab) {
+        run(fmt::format("tap \"{0}\"\n wait 0.5\n tap \"{0}\"\n wait 0.5", tab));
+    };
+    // Three closes hold a third one, but only the item list asks.
+    for (int close = 0; close < 3; ++close) closeList("hero tab");
+    EXPECT_FALSE(showing());
+
+    int closes = 0;
+    while (closes < 3 && !showing()) {
+        closeList("item tab");
+        ++closes;
+    }
+    EXPECT_TRUE(showing()) << closes;
 }
 
 TEST_F(Sharing, TheShareTextListsTheOtherPlatformsLinkFirst) {

@@ -12,7 +12,7 @@ public:
     // Set by the scene.
     int templateIndex = 0;
     NativeAdView* view = nullptr;
-    std::function<void()> loadSucceeded, loadFailed;
+    std::function<void()> loadSucceeded, loadFailed, adShown;
 
     void Load();
 };

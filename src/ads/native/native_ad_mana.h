@@ -28,6 +28,7 @@ public:
     // The network's notices.
     void loadTuuti() { ++loadOkTimes; }
     void loadSippaiTuuti() {}
+    void adshown() {}
 
     [[nodiscard]] bool IsRunning() const { return nativeOKInGameInfo == 1; }
     /// The template of the current load: 0 or 1, or -1 before the first.

@@ -1,6 +1,7 @@
 #include "ads/native/native_ad_view.h"
 
 #include "platform/render/sprite.h"
+#include "platform/scene/node.h"
 #include "platform/text/label.h"
 #include "platform/ui/image.h"
 
@@ -9,4 +10,5 @@ void NativeAdView::Render() {
     image->setSprite(platform::sprite(ad->image));
     sponsor->setText(ad->sponsor);
     title->setText(ad->title);
+    if (platform::NativeAds::inst) platform::NativeAds::inst->watch(ad->id, node());
 }

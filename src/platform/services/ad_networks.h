@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "platform/math.h"
+#include "platform/scene/handle.h"
 
 // The three ad networks as their SDKs offer them. Any of their events may come on a thread of the network's own.
 namespace platform {
+
+class Node;
 
 /// What a network says when something fails.
 using OnAdMessage = std::function<void(const std::string& message)>;
@@ -108,6 +111,7 @@ public:
 
 /// One native ad, for the game to lay out in its own panel.
 struct NativeAdContent {
+    int id = 0;         ///< The network's own, for `NativeAds::watch`.
     std::string image;  ///< The name of a sprite.
     std::string sponsor;
     std::string title;
@@ -119,10 +123,20 @@ public:
     /// Set by the app.
     static inline NativeAds* inst = nullptr;
 
+    struct Events {
+        std::function<void(NativeAdContent)> loaded;
+        OnAdMessage failedToLoad;
+        /// At most once per ad, when the view that it was drawn in has been on screen.
+        std::function<void()> shown;
+    };
+
     virtual ~NativeAds() = default;
 
     /// Answers once, in a later frame.
-    virtual void load(int templateIndex, std::function<void(NativeAdContent)> onLoaded, OnAdMessage onFailed) = 0;
+    virtual void load(int templateIndex, Events events) = 0;
+    /// The loaded ad `adId` is drawn in `view` from now on, and counts as shown once `view` is. A view holds one ad:
+    /// watching another in it forgets the first.
+    virtual void watch(int adId, Handle<Node> view) = 0;
 };
 
 }  // namespace platform

@@ -10,6 +10,7 @@
 #include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/render/sprite.h"
+#include "platform/scene/node.h"
 #include "platform/scene/world.h"
 #include "platform/time/clock.h"
 #include "platform/ui/build.h"
@@ -30,6 +31,9 @@ constexpr double kInitializeTime = 1;
 constexpr double kLoadTime = 1;
 constexpr double kSkipAfter = 2;
 constexpr double kCloseAfterEnd = 0.5;
+
+/// Loaded native ads that wait to be drawn.
+constexpr std::size_t kKeptNativeAds = 4;
 
 constexpr Color kLight = Color::rgb(0xfdf0d0);
 
@@ -232,7 +236,19 @@ private:
     bool closing_ = false;
 };
 
-SampleAdNetworks::SampleAdNetworks(Texts texts) : Service(Phase::Answers), texts_(std::move(texts)) {
+/// Looks at the watched native ads just before the frame is drawn.
+class SampleAdNetworks::DrawWatch final : private Service {
+public:
+    explicit DrawWatch(SampleAdNetworks& networks) : Service(Phase::End), networks_(networks) {}
+
+private:
+    void update() override { networks_.noteDrawnNativeAds(); }
+
+    SampleAdNetworks& networks_;
+};
+
+SampleAdNetworks::SampleAdNetworks(Texts texts)
+    : Service(Phase::Answers), texts_(std::move(texts)), drawWatch_(std::make_unique<DrawWatch>(*this)) {
     AdNetwork::inst = this;
     VideoUtility::inst = this;
     NativeAds::inst = this;
@@ -298,22 +314,49 @@ void SampleAdNetworks::play() {
                }});
 }
 
-void SampleAdNetworks::load(int templateIndex, std::function<void(NativeAdContent)> onLoaded,
-                            platform::OnAdMessage onFailed) {
+void SampleAdNetworks::load(int templateIndex, Events events) {
     const auto kind = static_cast<std::size_t>(std::clamp(templateIndex, 0, 1));
-    const auto turn = static_cast<std::size_t>(nativeLoads_++) % kNativeTitles[kind].size();
+    const int id = ++nativeLoads_;
+    const auto turn = static_cast<std::size_t>(id - 1) % kNativeTitles[kind].size();
     post(
-        [this, kind, turn, onLoaded = std::move(onLoaded), onFailed = std::move(onFailed)] {
+        [this, kind, turn, id, events = std::move(events)] {
             if (outcome_ == Outcome::NoFill) {
-                if (onFailed) onFailed("No fill");
+                if (events.failedToLoad) events.failedToLoad("No fill");
                 return;
             }
-            if (onLoaded)
-                onLoaded({.image = fmt::format("ads/native_{}", kind),
-                          .sponsor = texts_("広告・サンプル"),
-                          .title = texts_(kNativeTitles[kind][turn])});
+            // Ads that were never drawn are forgotten after a few newer ones.
+            if (nativeAds_.size() >= kKeptNativeAds) nativeAds_.erase(nativeAds_.begin());
+            nativeAds_.push_back({.id = id, .shown = events.shown, .view = {}});
+            if (events.loaded)
+                events.loaded({.id = id,
+                               .image = fmt::format("ads/native_{}", kind),
+                               .sponsor = texts_("広告・サンプル"),
+                               .title = texts_(kNativeTitles[kind][turn])});
         },
         kLoadTime);
+}
+
+void SampleAdNetworks::watch(int adId, Handle<Node> view) {
+    for (NativeAd& ad : nativeAds_) {
+        if (ad.view == view) ad = {.id = ad.id, .shown = std::move(ad.shown), .view = {}};
+        if (ad.id == adId) ad.view = view;
+    }
+}
+
+void SampleAdNetworks::noteDrawnNativeAds() {
+    for (NativeAd& ad : nativeAds_) ad.drawn = ad.drawn || (ad.view && ad.view->activeInTree());
+}
+
+void SampleAdNetworks::reportShownNativeAds() {
+    std::vector<std::function<void()>> shown;
+    std::erase_if(nativeAds_, [&shown](NativeAd& ad) {
+        if (!ad.drawn) return false;
+        shown.push_back(std::move(ad.shown));
+        return true;
+    });
+    for (const auto& event : shown) {
+        if (event) guarded(event);
+    }
 }
 
 void SampleAdNetworks::playVideo(Viewer viewer) {
@@ -341,6 +384,7 @@ void SampleAdNetworks::update() {
         return true;
     });
     for (const auto& event : due) guarded(event);
+    reportShownNativeAds();
 }
 
 }  // namespace standins

@@ -58,8 +58,9 @@ public:
     void play() override;
 
     // The third.
-    void load(int templateIndex, std::function<void(platform::NativeAdContent)> onLoaded,
-              platform::OnAdMessage onFailed) override;
+    void load(int templateIndex, Events events) override;
+    /// The ad counts as shown in the frame after the first that drew `view`.
+    void watch(int adId, platform::Handle<platform::Node> view) override;
 
     /// How a video that is shown reports itself.
     struct Viewer {
@@ -77,8 +78,11 @@ public:
 
 private:
     class Screen;
+    class DrawWatch;
 
     void update() override;
+    void noteDrawnNativeAds();
+    void reportShownNativeAds();
 
     Texts texts_;
     Outcome outcome_ = Outcome::Reward;
@@ -96,6 +100,16 @@ private:
     bool preparing_ = false;
     int bannersMade_ = 0;
     int nativeLoads_ = 0;
+
+    /// A loaded native ad, until it is shown.
+    struct NativeAd {
+        int id;
+        std::function<void()> shown;
+        platform::Handle<platform::Node> view;  ///< Empty until it is watched.
+        bool drawn = false;
+    };
+    std::vector<NativeAd> nativeAds_;
+    std::unique_ptr<DrawWatch> drawWatch_;
 };
 
 }  // namespace standins
