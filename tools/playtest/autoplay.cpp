@@ -21,6 +21,7 @@
 #include "play/hub/main_tuch_check.h"
 #include "play/units/my_manager.h"
 #include "playtest/playtest.h"
+#include "progression/items/item_func_extends.h"
 #include "progression/stats/parame_mane.h"
 #include "save/records/data_v_iro7.h"
 #include "save/records/data_v_iro81_wrapper.h"
@@ -36,7 +37,7 @@ using platform::Vec2;
 constexpr double kTapInterval = 1.0 / 3;
 constexpr double kThinkInterval = 1;
 /// Without a new floor for this long, a run that may end does.
-constexpr double kStall = 150;
+constexpr double kStall = 300;
 
 /// The share of the purse that an upgrade may take, so that the units are never starved.
 constexpr double kUpgradeShare = 0.5;
@@ -142,8 +143,19 @@ private:
         if (closeWindows()) return;
         openChests();
         useSkills();
-        if (maybeReset()) return;
+        if (stalled() && resetUnlocked()) {
+            // Saves up for the new dungeon, and spends nothing else.
+            if (!maybeReset()) memory.brokeSince = memory.played;
+            return;
+        }
         spend();
+    }
+
+    [[nodiscard]] bool stalled() const { return memory.played - memory.lastFloorAt >= kStall; }
+
+    [[nodiscard]] bool resetUnlocked() const {
+        const SkillParame reset = game_.parameMane->getSkillParame(ContentId::AnotherWorld);
+        return !reset.isHidden() && ParameMane::skillZyouken(reset);
     }
 
     // The field.
@@ -328,9 +340,8 @@ private:
 
     // The new dungeon.
 
-    /// Begins one when the climb has stalled and the hero list offers it.
+    /// Begins one when the hero list offers it.
     bool maybeReset() {
-        if (memory.played - memory.lastFloorAt < kStall) return false;
         if (!upgradeOnSale(ContentId::AnotherWorld)) return false;
         // What the hero list's button does.
         game_.windowUIMana->houtiCoinWindowKyouseiClose();
@@ -368,6 +379,7 @@ void playSensibly(Playtest& test, double seconds, platform::Json& answer) {
     answer.set("played", std::round(memory.played)).set("floor", DataVIro81Wrapper::bestFloor());
     answer.set("best_floor", DataVIro81Wrapper::bestFloorOrBestFloorSum()).set("resets", memory.resets);
     answer.set("hero_level", ParameMane::GetCurrentHeroLV()).set("kinds", MainGame::inst->parameMane->getOnLvMy());
+    answer.set("item_levels", ItemFuncExtends::getItemLvSum());
     answer.set("coins_log10", std::round(log10Of(DataVIro7::inst().coinExp) * 10) / 10);
     answer.set("first_coins", playtest::seconds(memory.firstCoins));
     answer.set("first_soldier", playtest::seconds(memory.firstSoldier));
