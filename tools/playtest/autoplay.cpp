@@ -36,8 +36,9 @@ using platform::Vec2;
 // Seconds.
 constexpr double kTapInterval = 1.0 / 3;
 constexpr double kThinkInterval = 1;
-/// Without a new floor for this long, a run that may end does.
+/// Without a new floor for this long, a run that may end does; one still below the best of the run before waits longer.
 constexpr double kStall = 300;
+constexpr double kStallBelowBest = 1200;
 
 /// The share of the purse that an upgrade may take, so that the units are never starved.
 constexpr double kUpgradeShare = 0.5;
@@ -94,6 +95,7 @@ struct Memory {
     double lastFloorAt = 0;
     int lastFloor = -1;
     int resets = 0;
+    int lastRunBest = 0;
     /// Seconds with nothing to buy: the current stretch and the longest so far.
     double brokeSince = 0;
     double longestBroke = 0;
@@ -151,7 +153,10 @@ private:
         spend();
     }
 
-    [[nodiscard]] bool stalled() const { return memory.played - memory.lastFloorAt >= kStall; }
+    [[nodiscard]] bool stalled() const {
+        const bool belowBest = DataVIro81Wrapper::bestFloor() < memory.lastRunBest;
+        return memory.played - memory.lastFloorAt >= (belowBest ? kStallBelowBest : kStall);
+    }
 
     [[nodiscard]] bool resetUnlocked() const {
         const SkillParame reset = game_.parameMane->getSkillParame(ContentId::AnotherWorld);
@@ -343,6 +348,7 @@ private:
     /// Begins one when the hero list offers it.
     bool maybeReset() {
         if (!upgradeOnSale(ContentId::AnotherWorld)) return false;
+        const int runBest = DataVIro81Wrapper::bestFloor();
         // What the hero list's button does.
         game_.windowUIMana->houtiCoinWindowKyouseiClose();
         MainGameUI::CloseBotMainListWindow();
@@ -354,6 +360,7 @@ private:
         if (shows("button 2")) test_.tap("button 2");
         test_.wait(8);
         ++memory.resets;
+        memory.lastRunBest = runBest;
         memory.earned.clear();
         if (!memory.firstReset) memory.firstReset = memory.played;
         memory.lastFloorAt = memory.played;
