@@ -52,6 +52,10 @@ constexpr int kMostBuysAThought = 400;
 /// Where on the screenshot the top floor is tapped, kept clear of the counters above and the tabs below.
 constexpr float kHighestTap = 260;
 constexpr float kLowestTap = 780;
+/// From this many pixels above the view, the player flies to the top instead of dragging.
+constexpr float kFarAbove = 1000;
+/// On the counters, where a double tap flies to the top floor.
+constexpr Vec2 kTopJump{140, 100};
 
 /// Viewport points run from 0 to 1 from the bottom left, screenshot pixels from the top left.
 Vec2 toShot(Vec2 viewport) {
@@ -171,6 +175,14 @@ private:
             std::max(0, std::min(DataVIro81Wrapper::bestFloor(), game_.enemyFloorMana->activeFloorMax - 1));
         const Vec2 world{std::uniform_real_distribution<float>(-150, 150)(memory.dice), floor * kFloorHeight + 40};
         const Vec2 shot = toShot(platform::Camera::main()->worldToViewport(world));
+        if (shot.y < kHighestTap - kFarAbove) {
+            // Far below the top: a double tap on the counters flies there.
+            test_.tap(kTopJump);
+            test_.wait(0.1);
+            test_.tap(kTopJump);
+            test_.wait(1);
+            return;
+        }
         if (shot.y < kHighestTap || shot.y > kLowestTap) {
             // A drag follows the finger, so the floor comes to the middle.
             const float middle = (kHighestTap + kLowestTap) / 2;
