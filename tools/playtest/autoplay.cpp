@@ -19,6 +19,7 @@
 #include "play/floors/tower.h"
 #include "play/hub/main_game.h"
 #include "play/hub/main_tuch_check.h"
+#include "play/quests/kuesuto_mana.h"
 #include "play/units/my_manager.h"
 #include "playtest/playtest.h"
 #include "progression/items/item_func_extends.h"
@@ -398,7 +399,10 @@ void playSensibly(Playtest& test, double seconds, platform::Json& answer) {
     answer.set("played", std::round(memory.played)).set("floor", DataVIro81Wrapper::bestFloor());
     answer.set("best_floor", DataVIro81Wrapper::bestFloorOrBestFloorSum()).set("resets", memory.resets);
     answer.set("hero_level", ParameMane::GetCurrentHeroLV()).set("kinds", MainGame::inst->parameMane->getOnLvMy());
-    answer.set("item_levels", ItemFuncExtends::getItemLvSum());
+    answer.set("item_levels", ItemFuncExtends::getItemLvSum()).set("item_kinds", ItemFuncExtends::getItemIDTypeSum());
+    if (const KuesutoMana* quests = MainGame::inst->kuestMana) {
+        answer.set("quests", quests->kueStartTimes).set("quest_crystals", quests->kuestGetCrystal);
+    }
     answer.set("coins_log10", std::round(log10Of(DataVIro7::inst().coinExp) * 10) / 10);
     answer.set("first_coins", playtest::seconds(memory.firstCoins));
     answer.set("first_soldier", playtest::seconds(memory.firstSoldier));
