@@ -1,7 +1,7 @@
 # Sums up careers as two Markdown tables: the floor against the time played, and the milestones of each seed.
 # Input rows: seed, seconds, floor of the run, best floor, resets, first coins, first soldier, first reset (seconds or
 # null), longest stretch with nothing to buy (seconds), the kinds that were ever the best buy (comma-separated, -1 the
-# hero).
+# hero), the items that ever gained a level (comma-separated).
 
 function clock(seconds) {
     if (seconds == "") return "-"
@@ -15,7 +15,7 @@ function clock(seconds) {
     if ($4 >= 10 && !((s, "ten") in mark)) mark[s, "ten"] = t
     if ($4 >= 200 && !((s, "200") in mark)) mark[s, "200"] = t
     if (t <= 1800) broke[s] = $9
-    coins[s] = $6; soldier[s] = $7; kinds[s] = $10
+    coins[s] = $6; soldier[s] = $7; kinds[s] = $10; items[s] = $11
 
     run = $5
     if (run != lastRun[s]) { runStart[s, run] = t; runs[s] = run }
@@ -48,10 +48,10 @@ END {
     print header; print rule
     line("first coins"); line("first soldier"); line("floor 10"); line("most time with nothing to buy, first 30 min")
     line("first reset: time, floor"); line("best floor of each run"); line("time to regain the best of the run before")
-    line("floor 200"); line("kinds that were the best buy")
+    line("floor 200"); line("kinds that were the best buy"); line("kinds of item got")
 }
 
-function line(what,    k, s, cell, r, sep, d) {
+function line(what,    k, s, cell, r, sep, d, got) {
     row = "| " what " |"
     for (k = 1; k <= seeds; k++) {
         s = order[k]
@@ -61,7 +61,8 @@ function line(what,    k, s, cell, r, sep, d) {
         else if (what ~ /nothing to buy/) cell = clock(broke[s])
         else if (what ~ /first reset/) cell = runs[s] > 0 ? clock(resetTime[s, 1]) ", " runBest[s, 0] : "-"
         else if (what == "floor 200") cell = clock(mark[s, "200"])
-        else if (what ~ /kinds/) cell = kinds[s]
+        else if (what ~ /kinds that/) cell = kinds[s]
+        else if (what ~ /item/) cell = items[s] == "" ? 0 : split(items[s], got, ",")
         else {
             cell = ""; sep = ""
             for (r = 0; r <= runs[s] && r <= 6; r++) {

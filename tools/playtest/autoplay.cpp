@@ -15,6 +15,7 @@
 #include "platform/time/clock.h"
 #include "platform/ui/inspect.h"
 #include "play/economy/main_parame_mana.h"
+#include "play/enemies/enemy.h"
 #include "play/floors/enemy_floor_manager.h"
 #include "play/floors/tower.h"
 #include "play/hub/main_game.h"
@@ -47,6 +48,8 @@ constexpr double kUpgradeShare = 0.5;
 constexpr double kSaveUpFor = 0.25;
 /// Seconds of income that a player will save for.
 constexpr double kPatience = 45;
+/// Item ids run from 0 to 61.
+constexpr int kItemIds = 62;
 /// Buys in one go, so that a big purse is spent within a second.
 constexpr int kMostBuysAThought = 400;
 
@@ -68,9 +71,11 @@ double log10Of(const BigDoubleVKR& value) {
     return value.num <= 0 ? -1e9 : std::log10(value.num) + value.zeroKETA;
 }
 
-/// log10 of what a unit's record is worth in a fight: hit points times attack.
-double strength(const dataMyPrame& record) {
-    return 0.5 * (log10Of(record.hp) + log10Of(record.atk));
+/// log10 of what a unit's record is worth in a fight: hit points times attack, and nothing much for a unit that the
+/// strongest enemy at the top, who strikes with 10^`threat`, kills at one blow.
+double strength(const dataMyPrame& record, double threat) {
+    const double hp = log10Of(record.hp);
+    return 0.5 * (hp + log10Of(record.atk)) - std::max(0.0, threat - hp);
 }
 
 /// log10 (10^a - 10^b), for a > b.
@@ -108,6 +113,9 @@ struct Memory {
     std::optional<double> firstSoldier;
     std::optional<double> firstReset;
     std::set<int> bestKinds;
+    std::vector<int> itemLevels;
+    bool lookedAtItems = false;
+    std::set<int> risenItems;
     /// log10 of the coins earned in the run, by the second of play.
     std::deque<std::pair<double, double>> earned;
     std::mt19937 dice{7};
@@ -136,6 +144,17 @@ public:
     }
 
 private:
+    /// Notes the items whose level has risen since the last look, by drop, chest or quest.
+    static void noticeItems() {
+        memory.itemLevels.resize(kItemIds, 0);
+        for (int id = 0; id < kItemIds; ++id) {
+            const int level = ItemFuncExtends::getItemLV(id);
+            if (level > memory.itemLevels[id] && memory.lookedAtItems) memory.risenItems.insert(id);
+            memory.itemLevels[id] = level;
+        }
+        memory.lookedAtItems = true;
+    }
+
     void notice() {
         const int floor = DataVIro81Wrapper::bestFloor();
         if (floor != memory.lastFloor) {
@@ -147,6 +166,7 @@ private:
     }
 
     void think() {
+        noticeItems();
         if (closeWindows()) return;
         openChests();
         useSkills();
@@ -263,7 +283,7 @@ private:
         // Taps bring heroes as fast as they fall, up to the number that may stand at once.
         const double rate = std::log10(std::max(1, game_.myMana->GetHeroOKTimes()) / 10.0);
         const double price = log10Of(now.coinNextCost);
-        return {Offer::kHeroKind, logDifference(strength(next), strength(now)) + rate - price, price,
+        return {Offer::kHeroKind, logDifference(strength(next, threat_), strength(now, threat_)) + rate - price, price,
                 affordable(now.coinNextCost)};
     }
 
@@ -272,7 +292,8 @@ private:
         const dataMyPrame& now = levels.GetMyLVStat(kind);
         const double rate = -std::log10(std::max(now.addTime, 0.5f));
         const double gain =
-            now.lv == 0 ? strength(now) : logDifference(strength(levels.GetMyLVStatPlusLV1(kind)), strength(now));
+            now.lv == 0 ? strength(now, threat_)
+                        : logDifference(strength(levels.GetMyLVStatPlusLV1(kind), threat_), strength(now, threat_));
         const double price = log10Of(now.coinNextCost);
         return {kind, gain + rate - price, price, affordable(now.coinNextCost)};
     }
@@ -315,7 +336,18 @@ private:
         return earned > before ? logDifference(earned, before) : -1e9;
     }
 
+    /// log10 of the strongest blow on the top floor.
+    [[nodiscard]] double threat() const {
+        const EnemyFloorManager& floors = *game_.enemyFloorMana;
+        double strongest = -1e9;
+        for (const Enemy* enemy : floors.GetEnemyA(std::max(floors.activeFloorMax - 1, 0))) {
+            if (enemy) strongest = std::max(strongest, log10Of(enemy->atk));
+        }
+        return strongest;
+    }
+
     void spend() {
+        threat_ = threat();
         bool boughtAny = buyUpgrades();
         const double reach = logSum(log10Of(DataVIro7::inst().coinExp), income());
         for (int buys = 0; buys < kMostBuysAThought; ++buys) {
@@ -382,6 +414,7 @@ private:
 
     Playtest& test_;
     MainGame& game_;
+    double threat_ = -1e9;
 };
 
 platform::Json seconds(const std::optional<double>& value) {
@@ -396,6 +429,8 @@ void playSensibly(Playtest& test, double seconds, platform::Json& answer) {
 
     platform::Json::Array kinds;
     for (const int kind : memory.bestKinds) kinds.emplace_back(kind);
+    platform::Json::Array items;
+    for (const int item : memory.risenItems) items.emplace_back(item);
     answer.set("played", std::round(memory.played)).set("floor", DataVIro81Wrapper::bestFloor());
     answer.set("best_floor", DataVIro81Wrapper::bestFloorOrBestFloorSum()).set("resets", memory.resets);
     answer.set("hero_level", ParameMane::GetCurrentHeroLV()).set("kinds", MainGame::inst->parameMane->getOnLvMy());
@@ -408,7 +443,7 @@ void playSensibly(Playtest& test, double seconds, platform::Json& answer) {
     answer.set("first_soldier", playtest::seconds(memory.firstSoldier));
     answer.set("first_reset", playtest::seconds(memory.firstReset));
     answer.set("longest_broke", std::round(memory.longestBroke));
-    answer.set("best_kinds", std::move(kinds));
+    answer.set("best_kinds", std::move(kinds)).set("items_got", std::move(items));
 }
 
 }  // namespace playtest
