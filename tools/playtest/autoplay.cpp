@@ -29,6 +29,7 @@
 #include "save/records/data_v_iro81_wrapper.h"
 #include "screens/hud/main_game_ui.h"
 #include "screens/main_windows/window_ui_mana.h"
+#include "screens/tutorial/top_floor_logo.h"
 
 namespace playtest {
 namespace {
@@ -121,6 +122,7 @@ struct Memory {
     std::mt19937 dice{7};
 };
 
+/// The playtest runs one game a process, so one career.
 Memory memory;
 
 class Autoplay {
@@ -425,7 +427,10 @@ platform::Json seconds(const std::optional<double>& value) {
 
 void playSensibly(Playtest& test, double seconds, platform::Json& answer) {
     if (!MainGame::inst || !MainGame::inst->gameStartOn) throw Failure("play has not started");
+    // Its back key, meant for a window, may meet the quit window instead.
+    test.mayQuit = false;
     Autoplay(test).play(seconds);
+    test.mayQuit = true;
 
     platform::Json::Array kinds;
     for (const int kind : memory.bestKinds) kinds.emplace_back(kind);
@@ -444,6 +449,8 @@ void playSensibly(Playtest& test, double seconds, platform::Json& answer) {
     answer.set("first_reset", playtest::seconds(memory.firstReset));
     answer.set("longest_broke", std::round(memory.longestBroke));
     answer.set("best_kinds", std::move(kinds)).set("items_got", std::move(items));
+    const TopFloorLogo* sign = MainGame::inst->topFloorLogo;
+    answer.set("top_sign", sign && sign->node().activeInTree());
 }
 
 }  // namespace playtest
