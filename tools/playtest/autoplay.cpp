@@ -28,6 +28,7 @@
 #include "save/records/data_v_iro7.h"
 #include "save/records/data_v_iro81_wrapper.h"
 #include "screens/hud/main_game_ui.h"
+#include "screens/lists/list_hero_content_mane.h"
 #include "screens/main_windows/window_ui_mana.h"
 #include "screens/tutorial/top_floor_logo.h"
 
@@ -320,7 +321,8 @@ private:
     bool buyUpgrades() {
         bool bought = false;
         const double purse = log10Of(DataVIro7::inst().coinExp);
-        for (const int content : kUpgrades) {
+        for (const int content : ListHeroContentMane::contentZyunban) {
+            if (content == ContentId::Hero || content == ContentId::AnotherWorld) continue;
             const std::optional<SkillParame> upgrade = upgradeOnSale(content);
             if (upgrade && log10Of(upgrade->coinNextCost) <= purse + std::log10(kUpgradeShare)) {
                 bought |= game_.parameMane->heroSkillLVUP(content) >= 0;
@@ -375,20 +377,6 @@ private:
         if (anything) memory.brokeSince = memory.played;
         memory.longestBroke = std::max(memory.longestBroke, memory.played - memory.brokeSince);
     }
-
-    static constexpr auto kUpgrades = std::to_array<int>({
-        ContentId::Summon,
-        ContentId::Seal,
-        ContentId::AutoSeal,
-        ContentId::Berserker,
-        ContentId::Training,
-        ContentId::PowerUp,
-        ContentId::Doping,
-        ContentId::GoldRain,
-        ContentId::Warp,
-        ContentId::UltimateSummon,
-        ContentId::Fame,
-    });
 
     // The new dungeon.
 
