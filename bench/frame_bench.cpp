@@ -7,9 +7,11 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/random.h"
+#include "platform/render/frame.h"
 #include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
 #include "play/units/my_manager.h"
@@ -21,6 +23,21 @@ namespace {
 
 using playtest::Playtest;
 using Scenario = Playtest::FrameTimes (*)(Playtest&);
+
+/// What a measured run took, and what stood in the tower at its end.
+struct Outcome {
+    Playtest::FrameTimes times;
+    int units = 0;
+    int enemies = 0;
+    int openFloors = 0;
+    bool drawn = false;
+};
+
+/// Where the last view of a run goes: into the folder that QUENVALE_BENCH_SHOTS names, or away with the run's data.
+std::filesystem::path shotFile(const std::filesystem::path& dataFolder) {
+    const char* shots = std::getenv("QUENVALE_BENCH_SHOTS");
+    return (shots ? std::filesystem::path(shots) : dataFolder) / fmt::format("frame-{}.png", getpid());
+}
 
 constexpr int kSecondsMeasured = 60;
 
@@ -35,21 +52,22 @@ Playtest::FrameTimes firstRun(Playtest& game) {
     leaveTitle(game);
     static_cast<void>(game.takeFrameTimes());
     for (int tap = 0; tap < 2 * kSecondsMeasured; ++tap) {
-        game.tap({270, 740});
+        game.tap({270, 500});
         game.wait(0.5);
     }
     return game.takeFrameTimes();
 }
 
-/// Every floor is open and none sealed, and 3,400 heroes all over the tower kill whatever they meet.
-Playtest::FrameTimes worstCase(Playtest& game) {
+/// Every floor is open and none sealed, and 3,400 invincible heroes stand all over the tower, with `attack`.
+Playtest::FrameTimes crowdedTower(Playtest& game, const BigDoubleVKR& attack) {
     constexpr int kUnits = 3400;
     constexpr int kFloors = EnemyFloorManager::zissouFloor_okFloor;
     DataVIro81Wrapper::setBestFloor(kFloors);
     leaveTitle(game);
 
     static dataMyPrame invincible;
-    invincible.hp = invincible.atk = BigDoubleVKR(1e200).getKakeru(1e200);
+    invincible.hp = BigDoubleVKR(1e200).getKakeru(1e200);
+    invincible.atk = attack;
     invincible.speed = 200;
     MyManager& units = *MainGame::inst->myMana;
     const auto playSeconds = [&](int seconds) {
@@ -67,40 +85,63 @@ Playtest::FrameTimes worstCase(Playtest& game) {
     return playSeconds(kSecondsMeasured);
 }
 
-Playtest::FrameTimes playInEmptyFolder(Scenario scenario) {
+/// The heroes kill whatever they meet, so that coins, drops and new enemies never stop.
+Playtest::FrameTimes worstCase(Playtest& game) {
+    return crowdedTower(game, BigDoubleVKR(1e200).getKakeru(1e200));
+}
+
+/// The heroes barely scratch the enemies, so that every slot of every floor holds one: about 11,000.
+Playtest::FrameTimes everyEnemyStands(Playtest& game) {
+    return crowdedTower(game, BigDoubleVKR(1e-30));
+}
+
+Outcome playInEmptyFolder(Scenario scenario) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("quenvale-bench-{}", getpid());
     Playtest game({.options = {.dataFolder = folder.string()}, .now = 1.8e9});
     game.launch();
-    const Playtest::FrameTimes times = scenario(game);
+    Outcome outcome{.times = scenario(game)};
+    // Drawing the view once brings the pictures into memory, so that the peak is that of a game on screen.
+    outcome.drawn = platform::screenshot(shotFile(folder));
+    outcome.units = MainGame::inst->myMana->unitsAlive();
+    outcome.enemies = MainGame::inst->enemyFloorMana->enemiesPresent();
+    outcome.openFloors = DataVIro81Wrapper::bestFloor();
     std::filesystem::remove_all(folder);
-    return times;
+    return outcome;
 }
 
 // A game can be launched once in a process, and only a process of its own shows its peak memory.
 void Frame(benchmark::State& state, Scenario scenario) {
     for (auto _ : state) {
-        Playtest::FrameTimes times;
+        Outcome outcome;
         std::array<int, 2> ends{};
         if (pipe(ends.data()) != 0) return state.SkipWithError("no pipe");
         const pid_t child = fork();
         if (child == 0) {
-            times = playInEmptyFolder(scenario);
-            _exit(write(ends[1], &times, sizeof times) != sizeof times);
+            outcome = playInEmptyFolder(scenario);
+            _exit(write(ends[1], &outcome, sizeof outcome) != sizeof outcome);
         }
         close(ends[1]);
-        const bool answered = read(ends[0], &times, sizeof times) == sizeof times;
+        const bool answered = read(ends[0], &outcome, sizeof outcome) == sizeof outcome;
         close(ends[0]);
         rusage usage{};
-        if (child < 0 || wait4(child, nullptr, 0, &usage) < 0 || !answered)
+        if (child < 0 || wait4(child, nullptr, 0, &usage) < 0 || !answered || !outcome.drawn)
             return state.SkipWithError("the game failed");
 
-        state.SetIterationTime(times.mean / 1000);
-        state.counters["p99_ms"] = times.p99;
+        state.SetIterationTime(outcome.times.mean / 1000);
+        state.counters["p99_ms"] = outcome.times.p99;
+        state.counters["frames"] = static_cast<double>(outcome.times.count);
+        state.counters["units"] = outcome.units;
+        state.counters["enemies"] = outcome.enemies;
+        state.counters["floors"] = outcome.openFloors;
         state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
     }
 }
 
 BENCHMARK_CAPTURE(Frame, FirstRun, firstRun)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frame, WorstCase, worstCase)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Frame, EveryEnemyStands, everyEnemyStands)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

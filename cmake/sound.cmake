@@ -18,6 +18,6 @@ endforeach()
 add_custom_target(sound ALL DEPENDS ${sounds})
 
 if(QUENVALE_TESTS)
-    add_test(NAME Sound.LevelsLengthsAndSeams
-        COMMAND ${PROJECT_SOURCE_DIR}/tests/bake/sound_test.sh ${ASSETS_DIR}/audio)
+    add_test(NAME Sound.LevelsVoicesAndSeams
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/bake/sound_test.sh ${ASSETS_DIR}/audio ${PROJECT_SOURCE_DIR}/data/audio)
 endif()

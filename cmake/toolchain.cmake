@@ -8,8 +8,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # Many results depend on true single-precision steps, so nothing may be fused.
 # Designated initialisers are meant to leave fields at their defaults.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
-# g++ 12 reports an impossible overlap in "literal" + std::string (its bug 105329).
-add_compile_options(-Wno-restrict)
+# At -O2, g++ 12 reports impossible overlaps, sizes and bounds in inlined std::string copies (its bugs 105329 and 105651).
+add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
 
 find_program(CCACHE ccache)
 if(CCACHE)

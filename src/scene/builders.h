@@ -44,10 +44,13 @@ void buildOptions(Stage& stage);
 void buildStatistics(Stage& stage);
 void buildLoginBonus(Stage& stage);
 void buildChests(Stage& stage);
+/// Before the result, which must show in front of the battle's windows.
+void buildTimeRanking(Stage& stage);
 void buildBattleResult(Stage& stage);
 void buildMessages(Stage& stage);
 
 // Online.
+void buildRankings(Stage& stage);
 
 // Ads.
 

@@ -4,6 +4,7 @@
 #include "foundation/debug/debug_fps.h"
 #include "foundation/debug/debug_func_mana.h"
 #include "foundation/debug/debug_mana.h"
+#include "play/quests/kuesuto_mana.h"
 #include "scene/builders.h"
 #include "scene/stage.h"
 #include "scene/theme.h"
@@ -36,7 +37,7 @@ void buildDebugPanel(Stage& stage) {
     if (!stage.get<DebugMana>().isDebugShortcutButton) return;
 
     const Place place =
-        Place::at(Align::TopRight, {-4, -kHudBottom - 90}, {176, kRateHeight + kPitch * kButtons.size() + 6});
+        Place::at(Align::TopRight, {-4, -kHudBottom - 90}, {176, kRateHeight + kPitch * (kButtons.size() + 1) + 6});
     // As a part of the top bar it keeps its taps from the field.
     Node& panel =
         addPanel(*stage.get<UITouchCheck>().SKillButtons, "debug panel", place, sprite("ui/plain"), color::kVeil)
@@ -52,6 +53,11 @@ void buildDebugPanel(Stage& stage) {
         onClick(button, handlers, handler);
         top += kPitch;
     }
+
+    ButtonW& quest = addTextButton(panel, "Quest", Place::top(kPitch - 4, {6, top, 6, 0}), Tone::Slate);
+    quest.buttonText->setAutoSize(15, 20);
+    quest.buttonText->setText("Quest");
+    stage.later([&stage, &quest] { onClick(quest, stage.get<KuesutoMana>(), &KuesutoMana::BUTTON_Debug_StartKuest); });
 }
 
 }  // namespace scene

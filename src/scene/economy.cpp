@@ -1,4 +1,5 @@
 #include "foundation/audio/audio_mana.h"
+#include "online/time_ranking/time_ranking_mana.h"
 #include "play/economy/main_parame_mana.h"
 #include "play/hub/progression_bridge.h"
 #include "play/hub/server_bridge.h"
@@ -18,7 +19,7 @@ void buildEconomy(Stage& stage) {
     stage.link(economy.mainC, economy.skillKakeraGraMane, economy.shopParameMane, economy.getTIMEC);
     stage.link(economy.resetAnime);
     stage.link(economy.loginBonusMana);
-    // TODO: link economy.timeRankingMana (TimeRankingMana).
+    stage.link(economy.timeRankingMana);
     AudioMana::listener = &economy;
 
     auto& progression = stage.add<ProgressionBridge>(node);

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "online/time_ranking/time_ranking_mana.h"
 #include "scene/builders.h"
 #include "scene/stage.h"
 #include "scene/theme.h"
@@ -73,7 +74,9 @@ void buildLeftTopButtons(Stage& stage) {
 
     // From the top. Those that stay longest come first, so that they seldom move.
     buttons.buttonObj_timeLimitRanking = &addColumnButton(column, "battle", "icons/timed_battle");
-    // TODO: the battle button opens the timed battle, TimeRankingMana::BUTTON_housyuWindow.
+    stage.later([&stage, &battle = *buttons.buttonObj_timeLimitRanking->node().get<Button>()] {
+        onClick(battle, stage.get<TimeRankingMana>(), &TimeRankingMana::BUTTON_housyuWindow);
+    });
     buttons.buttonObj_kuesuto = &addColumnButton(column, "quest", "icons/quest");
     buttons.buttonObj_BoxRed = addGiftButton(buttons, "red chest", "icons/chest_red", &Manager::BUTTON_BoxRed);
     buttons.buttonObj_BoxGoldLV1 =

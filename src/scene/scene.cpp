@@ -34,9 +34,10 @@ constexpr std::array kBuilders{
 
     // Windows.
     buildQuests, buildSoldierDetails, buildMainWindows, buildAutoSeal, buildOptions, buildStatistics, buildLoginBonus,
-    buildChests, buildBattleResult, buildMessages,
+    buildChests, buildTimeRanking, buildBattleResult, buildMessages,
 
     // Online.
+    buildRankings,
 
     // Ads.
 };

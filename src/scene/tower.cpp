@@ -125,9 +125,8 @@ void addLandscape(Stage& stage, Node& backdrop) {
     land.backSora2SR = addScenery(backdrop, "sky_high", order::kSky + 1).get<SpriteRenderer>();
     land.haikeiYama1 = &addScenery(backdrop, "mountain_0", order::kMountains);
     land.haikeiYama2 = &addScenery(backdrop, "mountain_1", order::kMountains + 1);
-    // No cloud lies on the meadows.
-    land.haikeiYama3 = &addScenery(backdrop, "mountain_2", order::kClouds + kClouds + 1);
-    land.haikeiMori = &addScenery(backdrop, "forest", order::kClouds + kClouds + 2);
+    land.haikeiYama3 = &addScenery(backdrop, "mountain_2", order::kMountains + 2);
+    land.haikeiMori = &addScenery(backdrop, "forest", order::kMountains + 3);
 }
 
 void addWeather(Stage& stage, Node& backdrop) {

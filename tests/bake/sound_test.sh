@@ -1,8 +1,9 @@
 #!/bin/bash
-# Measures the baked sounds: format, level, length, and the seam of each loop.
-# Usage: sound_test.sh AUDIO_FOLDER
+# Measures the baked sounds: format, level, length, the voices and the seam of each loop.
+# Usage: sound_test.sh AUDIO_FOLDER SCORE_FOLDER
 set -euo pipefail
 export LC_ALL=C
+scores=$(realpath "$2")
 cd "$1"
 
 loops=(title play_low play_high)
@@ -18,6 +19,17 @@ expect() {
 peak() {
     sox "$1.wav" -n "${@:2}" stat 2>&1 |
         awk '/^(Maximum|Minimum) amplitude/ { if ($3 * $3 > top) top = $3 * $3 } END { print sqrt(top) }'
+}
+
+# rms NAME [SOX_EFFECT]...: the root mean square level, from 0 to 1.
+rms() {
+    sox "$1.wav" -n "${@:2}" stat 2>&1 | awk '/^RMS +amplitude/ { print $3 }'
+}
+
+# What the two play tracks must share to be blended: metre, tempo, key and the chord of every bar.
+frame() {
+    grep -E '^[MQK]:' "$scores/$1.abc"
+    grep -oE '"[A-G][^"]*"' "$scores/$1.abc"
 }
 
 # The step from the last sample to the first, over the largest of the 100 steps before it.
@@ -43,12 +55,20 @@ for name in "${loops[@]}"; do
     done
 done
 
+for name in "${loops[@]}"; do
+    # The bass below 200 Hz and the melody's upper partials above 1.2 kHz each carry a fair share of the level.
+    whole=$(rms "$name")
+    expect "$name has a bass" "$(rms "$name" sinc 30-200) > 0.12 * $whole"
+    expect "$name has a tune above it" "$(rms "$name" sinc 1200-5000) > 0.12 * $whole"
+done
+
 for name in "${effects[@]}"; do
     expect "$name is short" "$(soxi -D "$name.wav") < 4"
     expect "$name starts at once" "$(peak "$name" trim 0 0.03) > 0.01"
     expect "$name ends in silence" "$(peak "$name" trim -0.002) < 0.002"
 done
 
+cmp -s <(frame play_low) <(frame play_high) || { echo "FAILED: the play tracks differ in metre, tempo, key or chords"; status=1; }
 expect "the play tracks are equally long" "$(soxi -s play_low.wav) == $(soxi -s play_high.wav)"
 expect "the play tracks last a minute" "$(soxi -D play_low.wav) >= 60"
 expect "summon is soft" "$(peak summon) < $(peak button) / 2"

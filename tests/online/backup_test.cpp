@@ -93,6 +93,7 @@ TEST_F(Backups, ABadBackupIsRefusedBeforeThePreview) {
         changed([](Backup& b) { b.gei[3] = std::numeric_limits<double>::infinity(); }),
         changed([](Backup& b) { b.gei[GeiSlot::kBestFloorEver] = 1e12; }),
         Codec::encode(",coin:[1,-7,1]" + plain),
+        Codec::encode(",coin1:[1,7,8,0]" + plain),
         Codec::encode(plain + std::string(1 << 20, ' ')),
     };
     for (std::size_t cut = 1; cut < plain.size(); cut += 97)

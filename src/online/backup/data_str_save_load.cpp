@@ -72,7 +72,10 @@ std::string DataStrSaveLoad::write(const Backup& backup) {
 
 Backup DataStrSaveLoad::read(std::string_view text) {
     const auto bigNumber = [text](std::string_view key) {
-        return required(BigDoubleVKR::fromSaveArray(getDoubleA(text, key)), key);
+        const std::vector<double> triple = getDoubleA(text, key);
+        if (triple.size() != BigDoubleVKR::SaveArray{}.size())
+            throw Unreadable(fmt::format("the backup's {} is no triple", key));
+        return required(BigDoubleVKR::fromSaveArray(triple), key);
     };
     static_cast<void>(getInt(text, "dataL"));
     return {

@@ -3,6 +3,7 @@
 #include "foundation/util/static_mana.h"
 #include "foundation/util/vkr_time.h"
 #include "online/reports/server_player181.h"
+#include "online/time_ranking/time_ranking_mana.h"
 #include "platform/time/clock.h"
 #include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
@@ -110,8 +111,7 @@ int MainParameMana::getPlayTime() const {
 }
 
 bool MainParameMana::isBattleCounting() const {
-    // TODO: return TimeRankingMana::timeRankingON.
-    return false;
+    return timeRankingMana->getPlayNowTimeRanking();
 }
 
 double MainParameMana::getParentTimeSa(double netStartTime) {

@@ -2,6 +2,7 @@
 #include "foundation/debug/debug_log.h"
 #include "foundation/text/l.h"
 #include "foundation/text/text_of.h"
+#include "online/time_ranking/time_ranking_mana.h"
 #include "platform/log.h"
 #include "platform/ui/image.h"
 #include "play/economy/main_parame_mana.h"
@@ -74,8 +75,7 @@ void MainParameMana::skill1Reset_Ranking() {
 
 void MainParameMana::start2RankingSelect() {
     DebugLog::Other("startRankingSelect");
-    // TODO: hand this call to timeRankingMana->openRankingWindow_newDungeon as its callback (TimeRankingMana).
-    start2GameReset();
+    timeRankingMana->openRankingWindow_newDungeon([this] { start2GameReset(); });
 }
 
 void MainParameMana::start2GameReset() {

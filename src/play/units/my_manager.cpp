@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "foundation/debug/debug_mana.h"
+#include "online/floor_times/floor_time_rank_mana.h"
 #include "platform/random.h"
 #include "play/economy/main_parame_mana.h"
 #include "play/floors/tower.h"
@@ -210,7 +211,7 @@ void MyManager::announceBestFloor() {
     if (bestFloor == tempBestFloor) return;
     tempBestFloor = bestFloor;
     mainC->mainGameUIC->topInfoUITextMana->SetBestFloor(bestFloor);
-    // TODO: FloorTimeRankMana::UPDBestFloor(bestFloor).
+    FloorTimeRankMana::UPDBestFloor(bestFloor);
 }
 
 void MyManager::ReSetHeriOKTimes() const {

@@ -4,6 +4,7 @@
 
 #include "foundation/audio/audio_mana.h"
 #include "foundation/text/l.h"
+#include "online/rankings/ranking_window.h"
 #include "online/reports/huguai_houkoku_net.h"
 #include "platform/host/device.h"
 #include "platform/host/settings.h"
@@ -141,7 +142,7 @@ void OptionMana::turnTo(Node& page) const {
 
 void OptionMana::BUTTON_Ranking() {
     AudioMana::ok();
-    // TODO: _RankingWindow->Open(), and link that field in scene/options.cpp (RankingWindow).
+    _RankingWindow->Open();
 }
 
 void OptionMana::BUTTON_Info() {

@@ -23,5 +23,7 @@ void addInfoEndpoints(Router& router);
 void addPlayerIdEndpoints(Router& router, ServerState& state);
 void addReportEndpoints(Router& router, ServerState& state);
 void addBackendEndpoints(Router& router, ServerState& state);
+void addBattleEndpoints(Router& router, ServerState& state);
+void addRankingEndpoints(Router& router, ServerState& state);
 
 }  // namespace standins

@@ -27,7 +27,8 @@ void addEndpoints(Router& router, ServerState& state) {
     addPlayerIdEndpoints(router, state);
     addReportEndpoints(router, state);
     addBackendEndpoints(router, state);
-    // TODO: add the endpoints of the timed battle, rankings and floor times.
+    addRankingEndpoints(router, state);
+    addBattleEndpoints(router, state);
 }
 
 FormRequest formOf(const httplib::MultipartFormDataItems& parts) {

@@ -180,10 +180,14 @@ TEST_F(Units, SoldiersComeOnTheirTimerUnlessSwitchedOffOrTooMany) {
     EXPECT_EQ(units->myTimes[0], 175);
 }
 
-TEST_F(Units, APauseWritesASwitchThatWasJustFlipped) {
+TEST_F(Units, APauseAndTheQuitWriteASwitchThatWasJustFlipped) {
     units->myOnOffFunc(1);
     run("pause");
     EXPECT_EQ(VaultLoad::LoadIntArray(3, "mOO"), (std::vector{0, 1, 0}));
+    run("resume\n wait 0.1");
+    units->myOnOffFunc(2);
+    run("quit");
+    EXPECT_EQ(VaultLoad::LoadIntArray(3, "mOO"), (std::vector{0, 1, 1}));
 }
 
 TEST_F(Units, ASavedBerserkerComesBackAsAHeroWithItsWounds) {

@@ -31,6 +31,11 @@ TEST_F(Title, NothingOfItOutlivesTheTap) {
     EXPECT_FALSE(notices().hasTitlePopWindow());
 }
 
+TEST_F(Title, TheBackKeyOffersToQuitBeforePlayHasWoken) {
+    run("back\n wait 0.1\n expect \"Quit the game?\"\n tap \"No\"\n wait 0.1\n expect-no \"Quit the game?\"");
+    run("tap 270 500\n wait 1.6\n expect-no \"TAP TO START\"");
+}
+
 TEST_F(Title, ADemandForAnUpdateCannotBeGotPast) {
     int presses = 0;
     notices().showTitleDemand("Please update", {"Store", [&] { ++presses; }});
