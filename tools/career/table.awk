@@ -66,10 +66,11 @@ function line(what,    k, s, cell, r, sep, d, got) {
         else {
             cell = ""; sep = ""
             for (r = 0; r <= runs[s] && r <= 6; r++) {
-                if (what ~ /best floor/) cell = cell sep runBest[s, r]
+                # The last run is still going when the career ends.
+                if (what ~ /best floor/) cell = cell sep runBest[s, r] (r == runs[s] ? " so far" : "")
                 else if (r > 0) {
                     d = runStart[s, r] - runStart[s, r - 1]
-                    cell = cell sep ((s, r) in regained ? sprintf("%d%%", 100 * regained[s, r] / d) : "no")
+                    cell = cell sep ((s, r) in regained ? sprintf("%d%%", 100 * regained[s, r] / d) : r == runs[s] ? "not yet" : "no")
                 }
                 sep = ((what ~ /best floor/) || r > 0) ? ", " : ""
             }

@@ -269,6 +269,18 @@ private:
         }
     }
 
+    /// Taps the button once it shows, and says whether it showed within a second.
+    bool answer(std::string_view name) {
+        for (int tenths = 0; tenths < 10; ++tenths) {
+            test_.wait(0.1);
+            if (shows(name)) {
+                test_.tap(name);
+                return true;
+            }
+        }
+        return false;
+    }
+
     [[nodiscard]] static bool shows(std::string_view name) {
         const std::vector<platform::UiItem> items = platform::inspectUi();
         return std::ranges::any_of(items,
@@ -388,11 +400,9 @@ private:
         game_.windowUIMana->houtiCoinWindowKyouseiClose();
         MainGameUI::CloseBotMainListWindow();
         game_.mainParaMana->SkillReset();
-        test_.wait(0.5);
-        test_.tap("button 1");
-        test_.wait(0.5);
+        if (!answer("button 1")) return false;
         // The timed battle may be offered; this player climbs on.
-        if (shows("button 2")) test_.tap("button 2");
+        answer("button 2");
         test_.wait(8);
         ++memory.resets;
         memory.lastRunBest = runBest;
