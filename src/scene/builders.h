@@ -53,5 +53,8 @@ void buildMessages(Stage& stage);
 void buildRankings(Stage& stage);
 
 // Ads.
+void buildAds(Stage& stage);
+void buildVideoOffer(Stage& stage);
+void buildReviewPrompt(Stage& stage);
 
 }  // namespace scene

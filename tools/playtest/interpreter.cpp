@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/local_services.h"
 #include "platform/host/device.h"
 #include "platform/log.h"
 #include "platform/render/frame.h"
@@ -144,7 +145,12 @@ constexpr auto kCommands = std::to_array<Command>({
      [](Call c) {
          platform::Device::networkReachable = c.arguments.choice({"off", "on"}) == 1;
      }},
-    // TODO: "ads reward|skip|fail|nofill", with the ad networks' stand-ins.
+    {"ads",
+     [](Call c) {
+         using Outcome = standins::SampleAdNetworks::Outcome;
+         constexpr std::array kOutcomes{Outcome::Reward, Outcome::Skip, Outcome::Fail, Outcome::NoFill};
+         c.test.services().ads().setOutcome(kOutcomes[c.arguments.choice({"reward", "skip", "fail", "nofill"})]);
+     }},
     {"disk",
      [](Call c) {
          SaveStore::current().setDiskFull(c.arguments.choice({"ok", "full"}) == 1);

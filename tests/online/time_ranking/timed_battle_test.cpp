@@ -252,6 +252,7 @@ TEST_F(TimedBattle, EntryIsRefusedNearMidnightWithTheClosedHours) {
 }
 
 TEST_F(TimedBattle, AFlowThatStopsForWantOfAVideoDropsTheResetThatWaitedOnIt) {
+    run("ads nofill");
     battle().lastEndBattleDayID = kToday;
     int resets = 0;
     battle().openRankingWindow_newDungeon([&resets] { ++resets; });

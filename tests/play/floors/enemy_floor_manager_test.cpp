@@ -1,5 +1,9 @@
 #include "play/floors/enemy_floor_manager.h"
 
+#include <cmath>
+#include <map>
+#include <set>
+
 #include "platform/render/sprite_renderer.h"
 #include "play/economy/main_parame_mana.h"
 #include "play/economy/reset_reporter.h"
@@ -204,6 +208,31 @@ TEST_F(Floors, TheWholeTowerIsBuiltAChunkAtATime) {
     EXPECT_EQ(std::ssize(floors->node().find("floorObj")->children()), kFloorCount);
     floors->myKaidanOn(kFloorCount - 1);
     EXPECT_EQ(floors->activeFloorMax, kFloorCount);
+}
+
+TEST_F(Floors, EachHundredFloorsShowTheStoneOfTheirThemeAndItsRoyalWall) {
+    startWithTop(kFloorCount);
+    run("wait 2");
+
+    // A part's picture, by the part's name, the floor's theme and whether it is a boss floor.
+    std::map<std::tuple<std::string, int, bool>, const platform::Sprite*> looks;
+    for (const auto& floor : floors->node().find("floorObj")->children()) {
+        const int number = static_cast<int>(std::lround(floor->localPosition().y / kFloorHeight));
+        for (const char* part : {"kabe", "kaidan"}) {
+            const platform::Sprite* picture = floor->find(part)->get<platform::SpriteRenderer>()->sprite();
+            ASSERT_NE(picture, nullptr) << part << " of floor " << number;
+            const bool royal = part == std::string_view("kabe") && isBossFloor(number);
+            const auto [look, _] = looks.try_emplace({part, FloorMana::themeOf(number), royal}, picture);
+            EXPECT_EQ(look->second, picture) << part << " of floor " << number;
+        }
+    }
+    // Every theme is seen, each with walls and stairs of its own.
+    EXPECT_EQ(looks.size(), 3 * FloorMana::kThemes);
+    std::set<const platform::Sprite*> distinct;
+    for (const auto& [_, picture] : looks) distinct.insert(picture);
+    EXPECT_EQ(distinct.size(), looks.size());
+    EXPECT_NE(FloorMana::themeOf(99), FloorMana::themeOf(100));
+    EXPECT_EQ(FloorMana::themeOf(kFloorCount - 1), FloorMana::themeOf(kFloorCount - 6));
 }
 
 }  // namespace
