@@ -48,8 +48,10 @@ constexpr double kStallBelowBest = 1200;
 constexpr double kUpgradeShare = 0.5;
 /// A buy this much worse than the best one waits, so that the coins go to the best when it comes within reach.
 constexpr double kSaveUpFor = 0.25;
-/// Seconds of income that a player will save for.
+/// Seconds of income that a player will save for, and once the climb has stalled for a minute.
 constexpr double kPatience = 45;
+constexpr double kPatienceWhenStuck = 300;
+constexpr double kStuck = 60;
 /// Item ids run from 0 to 61.
 constexpr int kItemIds = 62;
 /// Buys in one go, so that a big purse is spent within a second.
@@ -250,9 +252,10 @@ private:
         return true;
     }
 
-    // The buttons that answer a window, in the order in which a player would choose them.
+    // The buttons that answer a window, in the order in which this player chooses them: a question with two answers is
+    // declined (it may offer a video), a notice with one is taken.
     static constexpr auto kWindowButtons = std::to_array<std::string_view>(
-        {"close item", "close result", "close calendar", "notice no", "button 1", "close"});
+        {"close item", "close result", "close calendar", "notice no", "button 2", "button 1", "close"});
 
     void openChests() {
         for (const std::string_view chest : {"red chest", "gold chest 1", "gold chest 2"}) {
@@ -365,7 +368,8 @@ private:
     void spend() {
         threat_ = threat();
         bool boughtAny = buyUpgrades();
-        const double reach = logSum(log10Of(DataVIro7::inst().coinExp), income());
+        const double patience = memory.played - memory.lastFloorAt > kStuck ? kPatienceWhenStuck : kPatience;
+        const double reach = logSum(log10Of(DataVIro7::inst().coinExp), income() + std::log10(patience / kPatience));
         for (int buys = 0; buys < kMostBuysAThought; ++buys) {
             std::vector<Offer> all = offers();
             std::erase_if(all, [&](const Offer& offer) { return !offer.affordable && offer.price > reach; });
