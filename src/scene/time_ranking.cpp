@@ -127,8 +127,9 @@ Rewards& addRewardWindow(Stage& stage) {
     window.tyuuiSetumeiText =
         &addLabel(frame.body, "rules", Place::top(170, {.left = 8, .top = 684, .right = 8}), kRule.spaced(6));
 
-    ButtonW& close = addTextButton(frame.body, "close rewards", footerButton(0, 260), Tone::Gold, "閉じる");
+    ButtonW& close = addTextButton(frame.body, "close rewards", footerButton(-142, 272), Tone::Slate, "閉じる");
     onClick(close, window, &Rewards::BUTTON_close);
+    window.sankaButton = &addTextButton(frame.body, "join battle", footerButton(142, 272), Tone::Gold, "参加");
     onClick(addCloseButton(frame.panel), window, &Rewards::BUTTON_close);
     return window;
 }
@@ -145,6 +146,7 @@ void buildTimeRanking(Stage& stage) {
     battle.timeDisplayText = &addTimer(stage.layer(Layer::Hud));
     battle.selectWindow = &addSelectWindow(stage);
     battle.housyuWindow = &addRewardWindow(stage);
+    onClick(*battle.housyuWindow->sankaButton, battle, &TimeRankingMana::BUTTON_selectWindow);
 }
 
 }  // namespace scene
