@@ -18,6 +18,7 @@
 #include "play/hub/main_game.h"
 #include "play/units/my_manager.h"
 #include "playtest/arguments.h"
+#include "playtest/autoplay.h"
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
 #include "playtest/stored_json.h"
@@ -159,7 +160,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"expect-no", expectNo},
     {"shot", shot},
     {"stats", stats},
-    // TODO: "autoplay S", with the sensible player.
+    {"autoplay", [](Call c) { playSensibly(c.test, c.arguments.seconds(), c.answer); }},
     {"monkey", [](Call c) { playAtRandom(c.test, c.arguments.seconds()); }},
     {"quit", [](Call c) { c.test.quit(); }},
     {"kill", kill},
