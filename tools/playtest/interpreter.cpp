@@ -92,8 +92,21 @@ void expect(Call call) {
     if (value != call.arguments.json()) throw Failure(fmt::format("{} is {}", id, value.dump()));
 }
 
+/// Fails on the labels that are cut off or outside their box (`overflow`), or that lack a glyph or a text row
+/// (`missing`).
+void expectNoFault(bool overflow) {
+    std::string faulty;
+    for (const platform::UiItem& item : platform::inspectUi()) {
+        if (overflow ? item.overflow : item.missing) faulty += fmt::format(" {} \"{}\"", item.name, item.text);
+    }
+    if (!faulty.empty()) throw Failure(fmt::format("{}:{}", overflow ? "overflow" : "missing", faulty));
+}
+
+// The bare words overflow and missing ask `ui`'s flags; any other text is looked for on the labels.
 void expectNo(Call call) {
+    const bool quoted = call.arguments.nextIsQuoted();
     const std::string text = call.arguments.text();
+    if (!quoted && (text == "overflow" || text == "missing")) return expectNoFault(text == "overflow");
     if (call.test.shows(text)) throw Failure(fmt::format("a label contains \"{}\"", text));
 }
 
