@@ -40,8 +40,9 @@ file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/window ${PROJECT_BINARY_DIR}/real-game
 set(virtual_display xvfb-run --auto-servernum "--server-args=-screen 0 800x1200x24 -fbdir .")
 add_test(NAME RealWindow WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/window
     COMMAND ${virtual_display} $<TARGET_FILE:window_tests> --gtest_filter=RealWindow.*)
+# Its display's number is sought from elsewhere, so that the two can start at the same moment.
 add_test(NAME RealGame WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/real-game
-    COMMAND ${virtual_display} $<TARGET_FILE:window_tests> --gtest_filter=RealGame.*)
+    COMMAND ${virtual_display} --server-num=140 $<TARGET_FILE:window_tests> --gtest_filter=RealGame.*)
 # The display's drivers never free what they keep, which a sanitized build would report.
 set_tests_properties(RealWindow RealGame PROPERTIES TIMEOUT 300
     ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
