@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <fmt/format.h>
 #include <gtest/gtest.h>
@@ -82,6 +83,13 @@ bool showsList(const Picture& window) {
 /// The golden "Yes" of the question whether to quit.
 bool showsQuitQuestion(const Picture& window) {
     return share(window, {300, 515}, {100, 35}, golden) > 0.5;
+}
+
+/// `step` at the first call and then at every `calls`-th: what opens or closes a window waits for it to have moved.
+std::function<void()> every(int calls, std::function<void()> step) {
+    return [calls, step = std::move(step), call = 0]() mutable {
+        if (call++ % calls == 0) step();
+    };
 }
 
 /// The real game in a fresh data folder, on the virtual display.
@@ -168,7 +176,7 @@ TEST_F(RealGame, TheFirstCoinsBuyALevelThatOutlivesTheGame) {
     EXPECT_TRUE(window().savePng("play.png"));
 
     for (int hero = 0; hero < 5; ++hero) tap({270, 500});
-    ASSERT_TRUE(keepUntil([&] { return showsList(window()); }, [&] { tap({70, 920}); }));
+    ASSERT_TRUE(keepUntil([&] { return showsList(window()); }, every(8, [] { tap({70, 920}); })));
 
     // Over the open list, more heroes earn more coins until the first level up is paid for and saved.
     constexpr glm::ivec2 kHeroLevelUp{458, 660};
@@ -181,10 +189,13 @@ TEST_F(RealGame, TheFirstCoinsBuyALevelThatOutlivesTheGame) {
     EXPECT_TRUE(window().savePng("bought.png"));
 
     // The back key closes the list, and then asks whether to quit.
-    ASSERT_TRUE(keepUntil([&] { return showsQuitQuestion(window()); }, [&] { xdotool("key --window %1 Escape"); }));
+    ASSERT_TRUE(
+        keepUntil([&] { return showsQuitQuestion(window()); }, every(8, [] { xdotool("key --window %1 Escape"); })));
     EXPECT_TRUE(window().savePng("quit.png"));
-    tap({351, 532});
-    ASSERT_TRUE(keepUntil([&] { return hasExited(); }));
+    constexpr glm::ivec2 kQuit{351, 532};
+    ASSERT_TRUE(keepUntil([&] { return hasExited(); }, every(8, [&] {
+                              if (showsQuitQuestion(window())) tap(kQuit);
+                          })));
     ASSERT_TRUE(WIFEXITED(*exitStatus));
     EXPECT_EQ(WEXITSTATUS(*exitStatus), 0);
     EXPECT_NE(std::system("xdotool search --name '^Quenvale$' >/dev/null"), 0);
