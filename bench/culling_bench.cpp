@@ -14,12 +14,12 @@ using platform::Vec2;
 
 constexpr int kSpritesInView = 100;
 
-enum class Idle { Inactive, OutOfView };
+enum class Idle { Inactive, Disabled, OutOfView };
 
-Node& addUnit(Node& parent, Vec2 position) {
+platform::SpriteRenderer& addUnit(Node& parent, Vec2 position) {
     Node& unit = parent.addChild("unit");
     unit.setLocalPosition(position);
-    return unit.add<platform::SpriteRenderer>(platform::sprite("units/hero/0")).node();
+    return unit.add<platform::SpriteRenderer>(platform::sprite("units/hero/0"));
 }
 
 /// A whole frame short of the graphics card, beside as many idle sprites as the argument says. 15,000 of either kind
@@ -28,8 +28,13 @@ void frameWithIdleSprites(benchmark::State& state, Idle idle) {
     platform::World world;
     world.root().addChild("camera").add<platform::Camera>();
     for (int i = 0; i < kSpritesInView; ++i) addUnit(world.root(), Vec2(i, i));
-    for (int i = 0; i < state.range(0); ++i)
-        addUnit(world.root(), Vec2(0, 1000 + 20 * i)).setActive(idle != Idle::Inactive);
+    for (int i = 0; i < state.range(0); ++i) {
+        // The disabled ones stand in view.
+        platform::SpriteRenderer& unit =
+            addUnit(world.root(), Vec2(0, idle == Idle::Disabled ? i % 400 : 1000 + 20 * i));
+        unit.node().setActive(idle != Idle::Inactive);
+        unit.setEnabled(idle != Idle::Disabled);
+    }
 
     platform::DrawList list;
     const auto frame = [&] {
@@ -41,6 +46,7 @@ void frameWithIdleSprites(benchmark::State& state, Idle idle) {
 }
 
 BENCHMARK_CAPTURE(frameWithIdleSprites, inactive, Idle::Inactive)->Arg(0)->Arg(15'000)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(frameWithIdleSprites, disabled, Idle::Disabled)->Arg(15'000)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(frameWithIdleSprites, outOfView, Idle::OutOfView)->Arg(15'000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

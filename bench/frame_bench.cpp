@@ -10,13 +10,12 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/random.h"
+#include "crowd.h"
 #include "platform/render/frame.h"
 #include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
 #include "play/units/my_manager.h"
 #include "playtest/playtest.h"
-#include "progression/stats/data_my_prame.h"
 #include "save/records/data_v_iro81_wrapper.h"
 
 namespace {
@@ -58,25 +57,13 @@ Playtest::FrameTimes firstRun(Playtest& game) {
     return game.takeFrameTimes();
 }
 
-/// Every floor is open and none sealed, and 3,400 invincible heroes stand all over the tower, with `attack`.
+/// The crowd of crowd.h, with `attack`.
 Playtest::FrameTimes crowdedTower(Playtest& game, const BigDoubleVKR& attack) {
-    constexpr int kUnits = 3400;
-    constexpr int kFloors = EnemyFloorManager::zissouFloor_okFloor;
-    DataVIro81Wrapper::setBestFloor(kFloors);
+    crowd::openTower();
     leaveTitle(game);
-
-    static dataMyPrame invincible;
-    invincible.hp = BigDoubleVKR(1e200).getKakeru(1e200);
-    invincible.atk = attack;
-    invincible.speed = 200;
-    MyManager& units = *MainGame::inst->myMana;
     const auto playSeconds = [&](int seconds) {
         for (int second = 0; second < seconds; ++second) {
-            units.setParame(invincible);
-            units.setHeroOkTimes(kUnits);
-            for (int missing = kUnits - units.unitsAlive(); missing > 0; --missing) {
-                units.makeMy({0, platform::Random::range(0, kFloors) * kFloorHeight + 1});
-            }
+            crowd::refill(attack);
             game.wait(1);
         }
         return game.takeFrameTimes();
@@ -85,9 +72,8 @@ Playtest::FrameTimes crowdedTower(Playtest& game, const BigDoubleVKR& attack) {
     return playSeconds(kSecondsMeasured);
 }
 
-/// The heroes kill whatever they meet, so that coins, drops and new enemies never stop.
 Playtest::FrameTimes worstCase(Playtest& game) {
-    return crowdedTower(game, BigDoubleVKR(1e200).getKakeru(1e200));
+    return crowdedTower(game, crowd::deadly());
 }
 
 /// The heroes barely scratch the enemies, so that every slot of every floor holds one: about 11,000.

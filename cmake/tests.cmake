@@ -33,14 +33,22 @@ foreach(journey ${journeys})
     set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 600)
 endforeach()
 
-# The real window, on a virtual display. It leaves its pictures in window/.
+# The real window, on a virtual display that keeps its picture in the working folder. RealWindow leaves its pictures
+# in window/, and RealGame, which plays the whole game from the title to a first purchase and a clean quit, in
+# real-game/.
 add_program(window_tests FOLDERS tests/window USES platform GTest::gtest_main)
 target_include_directories(window_tests PRIVATE tests)
-file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/window)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/window ${PROJECT_BINARY_DIR}/real-game)
+set(virtual_display xvfb-run --auto-servernum "--server-args=-screen 0 800x1200x24 -fbdir .")
 add_test(NAME RealWindow WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/window
-    COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 800x1200x24 -fbdir ." $<TARGET_FILE:window_tests>)
+    COMMAND ${virtual_display} $<TARGET_FILE:window_tests> --gtest_filter=RealWindow.*)
+# Its display's number is sought from elsewhere, so that the two can start at the same moment.
+add_test(NAME RealGame WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/real-game
+    COMMAND ${virtual_display} --server-num=140 $<TARGET_FILE:window_tests> --gtest_filter=RealGame.*)
 # The display's drivers never free what they keep, which a sanitized build would report.
-set_tests_properties(RealWindow PROPERTIES TIMEOUT 300
+set_tests_properties(RealWindow RealGame PROPERTIES TIMEOUT 300
     ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
+set_property(TEST RealGame APPEND PROPERTY ENVIRONMENT
+    "QUENVALE=$<TARGET_FILE:quenvale>;QUENVALE_PLAYTEST=$<TARGET_FILE:quenvale-playtest>")
 
 add_program(quenvale-bench FOLDERS bench USES playtest benchmark::benchmark_main)

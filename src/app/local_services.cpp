@@ -1,5 +1,6 @@
 #include "app/local_services.h"
 
+#include "foundation/text/l.h"
 #include "platform/host/settings.h"
 
 namespace app {
@@ -13,12 +14,18 @@ std::filesystem::path savedGamesFolder(const std::filesystem::path& dataFolder) 
     return named.empty() ? dataFolder / "saved-games" : std::filesystem::absolute(named);
 }
 
+std::string localised(std::string_view key) {
+    return L::g(key);
+}
+
 }  // namespace
 
 LocalServices::LocalServices(const std::filesystem::path& dataFolder)
     : server_(standins::LocalServer::startIfNeeded(dataFolder / "server")),
       backend_(http_, Settings::text("servers.backend"), Settings::text("backend.title_id")),
-      savedGames_(savedGamesFolder(dataFolder)) {
+      savedGames_(savedGamesFolder(dataFolder)),
+      ads_(localised),
+      shareSheet_(dataFolder / "shared", localised) {
     platform::Backend::inst = &backend_;
     platform::SavedGames::inst = &savedGames_;
 }

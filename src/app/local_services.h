@@ -5,8 +5,10 @@
 
 #include "platform/net/http_client.h"
 #include "platform/services/http_backend.h"
+#include "standins/ad_networks/sample_ad_networks.h"
 #include "standins/saved_games/folder_saved_games.h"
 #include "standins/server/local_server.h"
+#include "standins/share/sample_share_sheet.h"
 
 namespace app {
 
@@ -15,11 +17,16 @@ class LocalServices {
 public:
     explicit LocalServices(const std::filesystem::path& dataFolder);
 
+    [[nodiscard]] standins::SampleAdNetworks& ads() { return ads_; }
+    [[nodiscard]] standins::SampleShareSheet& shareSheet() { return shareSheet_; }
+
 private:
     std::unique_ptr<standins::LocalServer> server_;
     platform::HttpClient http_;
     platform::HttpBackend backend_;
     standins::FolderSavedGames savedGames_;
+    standins::SampleAdNetworks ads_;
+    standins::SampleShareSheet shareSheet_;
 };
 
 }  // namespace app

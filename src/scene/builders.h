@@ -2,6 +2,10 @@
 
 struct MasterData;
 
+namespace platform {
+class Node;
+}
+
 // Each of these builds one screen, or one group of managers, and has a file of the same name.
 namespace scene {
 
@@ -28,6 +32,8 @@ void buildEffects(Stage& stage);
 
 // The HUD and the lists.
 void buildHud(Stage& stage);
+/// The part of the HUD under the banner, which moves down when a taller banner comes. Its top is the top bar's.
+[[nodiscard]] platform::Node& belowBanner(const Stage& stage);
 void buildLeftTopButtons(Stage& stage);
 void buildLists(Stage& stage);
 void buildBoostPanel(Stage& stage);
@@ -53,5 +59,8 @@ void buildMessages(Stage& stage);
 void buildRankings(Stage& stage);
 
 // Ads.
+void buildAds(Stage& stage);
+void buildVideoOffer(Stage& stage);
+void buildReviewPrompt(Stage& stage);
 
 }  // namespace scene

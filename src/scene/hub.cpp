@@ -23,8 +23,6 @@ void buildHub(Stage& stage) {
 
     stage.link(hub.effectC, hub.topFloorLogo);
 
-    // TODO: link hub.kumoTakarabakoC (KumoTakarabako).
-
     auto& driver = stage.add<UpdateMana>(node);
     stage.link(driver.mainGame, driver.myMana, driver.backKey);
     stage.link(driver.floorMana, driver.enemyFloorMana);

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "foundation/screen/safe_area_ui_adjust.h"
 #include "play/hub/main_game.h"
 #include "scene/builders.h"
 #include "scene/stage.h"
@@ -19,8 +20,9 @@ using namespace platform;
 
 namespace {
 
-constexpr float kBannerHeight = 98;
-constexpr float kBarHeight = kHudBottom - kBannerHeight;
+constexpr float kBarHeight = kTopBarHeight;
+/// How far up the band behind the banner reaches past the top bar, in case the banner comes taller.
+constexpr float kBannerReach = 400;
 
 constexpr float kCounterWidth = 98;
 constexpr float kSkillsLeft = 414;
@@ -92,10 +94,10 @@ void addOptionsButton(Stage& stage, Node& bar) {
     stage.later([&] { onClick(button, stage.get<OptionMana>(), &OptionMana::BUTTON_OptionOpen); });
 }
 
-TopInfoUIMana& addTopBar(Stage& stage, Node& canvas) {
+TopInfoUIMana& addTopBar(Stage& stage, Node& panel) {
     // No tap on the banner or the bar summons a hero behind them.
-    Node& top = addHitArea(canvas, "top", Place::top(kHudBottom)).node();
-    addImage(top, "banner band", Place::top(kBannerHeight), color::kNight);
+    Node& top = addHitArea(panel, "top", Place::top(kHudBottom, {.top = -kBannerBand})).node();
+    addImage(top, "banner band", Place::top(kBannerBand + kBannerReach, {.top = -kBannerReach}), color::kNight);
     Node& node = addImage(top, "top bar", Place::bottom(kBarHeight), color::kPlum.withAlpha(0.94f)).node();
     addImage(node, "edge", Place::bottom(3, {.bottom = -3}), color::kNight.withAlpha(0.55f));
 
@@ -130,12 +132,19 @@ void buildHud(Stage& stage) {
     auto& hud = stage.add<MainGameUI>(canvas);
     stage.link(hud.mainC, hud.leftTopButtonUIMana, hud.topInfoUITextMana, hud.bottomMainListWindowMana,
                hud.mainBottomUIMana);
-    hud._TopInfoUIMana = &addTopBar(stage, canvas);
+    // Keeps the top of the HUD clear of the banner, however tall the network makes it.
+    Node& panel = addRect(canvas, "below banner", Place::fill({.top = kBannerBand}));
+    panel.add<SafeAreaUIAdjust>().isSafeAreaAndAdsRect = true;
+    hud._TopInfoUIMana = &addTopBar(stage, panel);
     hud.keikokuText = &addWarning(canvas);
 
     auto& hub = stage.get<MainGame>();
     hub.mainGameUIC = &hud;
     hub.mainUIRT = &canvas;
+}
+
+Node& belowBanner(const Stage& stage) {
+    return *stage.layer(Layer::Hud).find("below banner");
 }
 
 }  // namespace scene

@@ -66,8 +66,8 @@ TakarabakoBounsButton* addGiftButton(LeftTopButtonUIMana& manager, std::string n
 
 void buildLeftTopButtons(Stage& stage) {
     using Manager = LeftTopButtonUIMana;
-    const Place place = Place::at(Align::TopLeft, {16, -kHudBottom - 22}, kButtonSize);
-    Node& column = addRect(stage.layer(Layer::Hud), "left-top buttons", place);
+    const Place place = Place::at(Align::TopLeft, {16, -kTopBarHeight - 22}, kButtonSize);
+    Node& column = addRect(belowBanner(stage), "left-top buttons", place);
     column.add<Column>();
     auto& buttons = stage.add<Manager>(column);
     stage.link(buttons.mainC);

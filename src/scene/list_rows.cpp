@@ -116,8 +116,11 @@ struct Stat {
 };
 
 Stat addStat(Node& parent, const std::string& name, float x, float y, float width) {
-    return {addLabel(parent, name + " caption", fromLeft(kTextX + x, y, width, 22), kCaption.sized(19)),
-            addLabel(parent, name, fromLeft(kTextX + x, y + 20, width, 28), kFigure),
+    Label& caption = addLabel(parent, name + " caption", fromLeft(kTextX + x, y, width, 22), kCaption.sized(19));
+    Label& figure = addLabel(parent, name, fromLeft(kTextX + x, y + 20, width, 28), kFigure);
+    // Late numbers run to a dozen characters, some of them wide.
+    figure.setAutoSize(14, kFigure.size);
+    return {caption, figure,
             addLabel(parent, name + " preview", fromLeft(kTextX + x, y + 45, width, 22), kEffect.sized(19))};
 }
 

@@ -43,7 +43,6 @@ void buildMainWindows(Stage& stage) {
     auto& windows = stage.add<WindowUIMana>(stage.game, "main windows");
     stage.link(windows.mainC);
     stage.link(windows.optionMana, windows.autoHuinOpWindowC, windows.takarabakoWindow, windows.goldTakarabakoWindow);
-    // TODO: link windows._VKRSnsMana (VKRSnsMana).
     windows.wallBackObj = &addBackWall(stage.layer(Layer::Windows));
     windows.massageWindowC = &addServerNotice(stage, windows);
     stage.get<MainTuchCheck>().uiWallBackObj = windows.wallBackObj;

@@ -34,13 +34,13 @@ constexpr std::array kBuilders{
 
     // Windows.
     buildQuests, buildSoldierDetails, buildMainWindows, buildAutoSeal, buildOptions, buildStatistics, buildLoginBonus,
-    buildChests, buildTimeRanking, buildBattleResult, buildMessages,
+    buildChests, buildTimeRanking, buildBattleResult, buildVideoOffer, buildReviewPrompt, buildMessages,
 
     // Online.
     buildRankings,
 
     // Ads.
-};
+    buildAds};
 
 }  // namespace
 

@@ -71,6 +71,9 @@ enum class Tone { Cream, Gold, Blue, Red, Green, Violet, Slate, White };
 inline constexpr float kButtonHeight = 76;
 /// From the top of the screen to the bottom of the top bar.
 inline constexpr float kHudBottom = 222;
+/// The room above the top bar that the banner gets until a taller one comes.
+inline constexpr float kBannerBand = 98;
+inline constexpr float kTopBarHeight = kHudBottom - kBannerBand;
 inline constexpr float kTabBarHeight = 113;
 
 /// The sprites whose names are `prefix` and a number, from `first` on for as far as they go.

@@ -23,7 +23,7 @@ constexpr Style kRule = text::kNote.sized(21).aligned(Align::TopLeft);
 
 /// The seconds left, under the top bar on the right, where no button lies.
 Label& addTimer(Node& hud) {
-    const Place place = Place::at(Align::TopRight, {-14, -kHudBottom - 14}, {190, 92});
+    const Place place = Place::at(Align::TopRight, {-14, -kTopBarHeight - 14}, {190, 92});
     Node& panel = addImage(hud, "battle timer", place, sprite("ui/well")).node();
     addIcon(panel, "icon", Place::at(Align::Left, {6, 0}, {56, 56}), sprite("icons/timed_battle"));
     return addLabel(panel, "battle time", Place::fill({.left = 62, .top = 4, .right = 8, .bottom = 4}),
@@ -127,8 +127,9 @@ Rewards& addRewardWindow(Stage& stage) {
     window.tyuuiSetumeiText =
         &addLabel(frame.body, "rules", Place::top(170, {.left = 8, .top = 684, .right = 8}), kRule.spaced(6));
 
-    ButtonW& close = addTextButton(frame.body, "close rewards", footerButton(0, 260), Tone::Gold, "閉じる");
+    ButtonW& close = addTextButton(frame.body, "close rewards", footerButton(-142, 272), Tone::Slate, "閉じる");
     onClick(close, window, &Rewards::BUTTON_close);
+    window.sankaButton = &addTextButton(frame.body, "join battle", footerButton(142, 272), Tone::Gold, "参加");
     onClick(addCloseButton(frame.panel), window, &Rewards::BUTTON_close);
     return window;
 }
@@ -142,9 +143,10 @@ void buildTimeRanking(Stage& stage) {
     auto& result = stage.add<TimeRankingResultMana>(node);
     stage.link(battle.timeRankingNetworkMana, battle.timeRankingResultMana, network.mana, result.mana);
 
-    battle.timeDisplayText = &addTimer(stage.layer(Layer::Hud));
+    battle.timeDisplayText = &addTimer(belowBanner(stage));
     battle.selectWindow = &addSelectWindow(stage);
     battle.housyuWindow = &addRewardWindow(stage);
+    onClick(*battle.housyuWindow->sankaButton, battle, &TimeRankingMana::BUTTON_selectWindow);
 }
 
 }  // namespace scene

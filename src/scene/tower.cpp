@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "foundation/audio/audio_mana.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
@@ -43,14 +45,23 @@ Node& addScenery(Node& parent, const std::string& name, int drawOrder) {
     return addSprite(parent, name, &sprite("backdrop/" + name), drawOrder).node();
 }
 
+/// Where each stone theme's parts lie in `floor/`, in the order of `FloorMana::themeOf`; the keep's have plain names.
+constexpr std::array<std::string_view, FloorMana::kThemes> kFloorThemes{"",       "sandstone/", "moss/",  "frost/",
+                                                                        "forge/", "arcane/",    "coral/", "clockwork/"};
+
+const Sprite& themed(std::string_view theme, std::string_view part) {
+    return sprite(fmt::format("floor/{}{}", theme, part));
+}
+
 /// Floors and enemies are built by the thousand, so their prefabs look the pictures up once.
 struct FloorPrefab {
+    std::string_view theme;
     const Sprite* roof = &sprite("floor/roof");
-    const Sprite* wall = &sprite("floor/wall");
-    const Sprite* stairs = &sprite("floor/stairs");
-    const Sprite* leftWall = &sprite("floor/left_wall");
-    const Sprite* rightWall = &sprite("floor/right_wall");
-    const Sprite* slab = &sprite("floor/slab");
+    const Sprite* wall = &themed(theme, "wall");
+    const Sprite* stairs = &themed(theme, "stairs");
+    const Sprite* leftWall = &themed(theme, "left_wall");
+    const Sprite* rightWall = &themed(theme, "right_wall");
+    const Sprite* slab = &themed(theme, "slab");
 
     FloorMatome& operator()(Node& node) const {
         auto& floor = node.add<FloorMatome>();
@@ -105,8 +116,10 @@ void addFloors(Stage& stage) {
 
     auto& art = stage.add<FloorMana>(node);
     stage.link(art.eneFloorMana);
-    art.PFloor = FloorPrefab{};
-    art.floor3Sp = &sprite("floor/wall_boss");
+    for (int theme = 0; theme < FloorMana::kThemes; ++theme) {
+        art.PFloor[theme] = FloorPrefab{kFloorThemes[theme]};
+        art.floor3Sp[theme] = &themed(kFloorThemes[theme], "wall_boss");
+    }
     art.numSp = numberedSprites("floor/digit_");
 
     stage.add<EnemyGraMane>(node).dataEnemy = &masterData().dataEnemy;

@@ -47,6 +47,11 @@ TEST(BigDouble, ShortcutsAgreeWithTheLogarithmAroundEveryPowerOfTen) {
         double value = std::pow(10.0, exponent) * (1 - 4e-14);
         for (int step = 0; step < 600; ++step, value = std::nextafter(value, kInfinity)) {
             ASSERT_EQ(Big(value).getSaveArray(), normalised(value, 0)) << value;
+            // Arithmetic starts from the count of digits before, which may lie on either side of the power.
+            for (const double digits : {exponent + 0.0, exponent + 1.0}) {
+                const Big before = Big::fromSaveArray(Triple{value, 0, digits}).value();
+                ASSERT_EQ(Big(before).kakeru(1.0).getSaveArray(), normalised(value, 0)) << value << " from " << digits;
+            }
         }
     }
 }

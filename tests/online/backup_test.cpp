@@ -19,11 +19,13 @@ class Backups : public RunningGame {
 protected:
     Backups() { run("launch\n wait 3.5"); }
 
-    /// Another player's game: floor 321 at best, 77 crystals, and item 5 at level 9.
+    /// Another player's game, with their ids: floor 321 at best, 77 crystals, and item 5 at level 9.
     static Backup other() {
         Backup backup = Backup::ofThisDevice();
         backup.pto15[Pto15Slot::kPlayerId] = 123456789012345;
         backup.pto15[Pto15Slot::kMid] = 4242;
+        backup.UUID = "another player";
+        backup.BackendID = "ANOTHER";
         backup.gei[GeiSlot::kBestFloorEver] = 321;
         backup.bfo25[Bfo25Slot::kCrystals] = 77;
         backup.itemID[0] = 5;
@@ -67,6 +69,8 @@ TEST_F(Backups, ARestoreShowsTheBestFloorEverAndTakesOverTheIdentity) {
     EXPECT_EQ(run("get bb/v303s?tag=itemLV")["value"].items()[5], 9);
     EXPECT_EQ(PlayerIDMana::GetID(), 123456789012345);
     EXPECT_EQ(GetMIDMana::inst->GetMID(false), 4242);
+    // The backend logs in as that player once play starts.
+    run("expect viroD81?tag=UUID \"another player\"\n expect viroD81?tag=BackendID \"ANOTHER\"");
 
     run("back");
     ask("second");

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "online/time_ranking/time_ranking_mana.h"
 #include "play/hub/main_game.h"
 #include "save/records/data_v_iro7.h"
 #include "save/records/data_v_iro81.h"
@@ -102,6 +103,29 @@ TEST_F(LaunchBonus, ABonusRaisedByAClockSetForwardStaysPendingUntilThatTime) {
 
     stayAway(9.5 * kHour);
     EXPECT_DOUBLE_EQ(collect(), raised);
+}
+
+TEST_F(LaunchBonus, WaitsUntilATimedBattleHasEnded) {
+    run("net off");
+    stayAway(2 * kHour);
+    const double pendingCoins = pending();
+    ASSERT_GT(pendingCoins, 0);
+
+    run("net on");
+    auto& battle = find<TimeRankingMana>();
+    battle.timeRankingStartPlay(0);
+    run("wait 1");
+    ASSERT_TRUE(battle.timeRankingON);
+
+    stayAway(kHour);
+    run("expect-no \"Coins earned\"\n expect-no \"launch bonus\"");
+    EXPECT_EQ(pending(), pendingCoins);
+    EXPECT_EQ(pendingOnDisk(), pendingCoins);
+
+    run("wait 600");
+    ASSERT_FALSE(battle.timeRankingON);
+    run("pause\n resume\n wait 8\n tap \"launch bonus\"\n wait 3");
+    EXPECT_DOUBLE_EQ(collect(), pendingCoins);
 }
 
 }  // namespace

@@ -45,6 +45,8 @@ TEST_P(Outage, AnswersEveryCallerAndRecoversWithTheServer) {
     EXPECT_FALSE(GetTIMEVer2::IsGetNetSuccess());
     EXPECT_FALSE(GetMIDMana::inst->IsGet());
     EXPECT_FALSE(BackendMana::IsLogin());
+    // A frame that waited for a hanging server would take the 15 s of its time-out.
+    EXPECT_LT(longestFrame, 1.0);
 
     recover();
     wait(20);

@@ -6,9 +6,10 @@
 
 function log10(x) { return log(x) / log(10) }
 
-# These three are powers of ten. Floors count from 0.
+# These three are powers of ten. Floors count from 0. Coins start at 1.6 x HP, so that the first hour pays for hero
+# level 500 and the new dungeon; the share still falls to 3e-19 by the last row.
 function hpTrend(f)     { return 0.5 + 0.103 * f + 1.54e-5 * f * f }
-function coinShare(f)   { return -0.3 - 0.014 * f }
+function coinShare(f)   { return 0.2 - 0.0144 * f }
 function attackShare(f) { return log10(0.3) + log10(0.005 / 0.3) * f / LAST }
 
 # 0 for a plain floor, then 1 to 4 for every 5th, 10th, 50th and 100th.

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <iostream>
 
+#include "app/local_services.h"
 #include "platform/host/device.h"
 #include "platform/log.h"
 #include "platform/render/frame.h"
@@ -17,6 +18,7 @@
 #include "play/hub/main_game.h"
 #include "play/units/my_manager.h"
 #include "playtest/arguments.h"
+#include "playtest/autoplay.h"
 #include "playtest/monkey.h"
 #include "playtest/playtest.h"
 #include "playtest/stored_json.h"
@@ -90,8 +92,21 @@ void expect(Call call) {
     if (value != call.arguments.json()) throw Failure(fmt::format("{} is {}", id, value.dump()));
 }
 
+/// Fails on the labels that are cut off or outside their box (`overflow`), or that lack a glyph or a text row
+/// (`missing`).
+void expectNoFault(bool overflow) {
+    std::string faulty;
+    for (const platform::UiItem& item : platform::inspectUi()) {
+        if (overflow ? item.overflow : item.missing) faulty += fmt::format(" {} \"{}\"", item.name, item.text);
+    }
+    if (!faulty.empty()) throw Failure(fmt::format("{}:{}", overflow ? "overflow" : "missing", faulty));
+}
+
+// The bare words overflow and missing ask `ui`'s flags; any other text is looked for on the labels.
 void expectNo(Call call) {
+    const bool quoted = call.arguments.nextIsQuoted();
     const std::string text = call.arguments.text();
+    if (!quoted && (text == "overflow" || text == "missing")) return expectNoFault(text == "overflow");
     if (call.test.shows(text)) throw Failure(fmt::format("a label contains \"{}\"", text));
 }
 
@@ -143,7 +158,12 @@ constexpr auto kCommands = std::to_array<Command>({
      [](Call c) {
          platform::Device::networkReachable = c.arguments.choice({"off", "on"}) == 1;
      }},
-    // TODO: "ads reward|skip|fail|nofill", with the ad networks' stand-ins.
+    {"ads",
+     [](Call c) {
+         using Outcome = standins::SampleAdNetworks::Outcome;
+         constexpr std::array kOutcomes{Outcome::Reward, Outcome::Skip, Outcome::Fail, Outcome::NoFill};
+         c.test.services().ads().setOutcome(kOutcomes[c.arguments.choice({"reward", "skip", "fail", "nofill"})]);
+     }},
     {"disk",
      [](Call c) {
          SaveStore::current().setDiskFull(c.arguments.choice({"ok", "full"}) == 1);
@@ -153,7 +173,7 @@ constexpr auto kCommands = std::to_array<Command>({
     {"expect-no", expectNo},
     {"shot", shot},
     {"stats", stats},
-    // TODO: "autoplay S", with the sensible player.
+    {"autoplay", [](Call c) { playSensibly(c.test, c.arguments.seconds(), c.answer); }},
     {"monkey", [](Call c) { playAtRandom(c.test, c.arguments.seconds()); }},
     {"quit", [](Call c) { c.test.quit(); }},
     {"kill", kill},

@@ -69,6 +69,8 @@ public:
     /// Fade the music out and in around a video. When both are asked for, it rises first.
     void FeadVolume0(Callback done = {}) { funcFeadVolume0 = std::move(done); }
     void FeadVolume1(Callback done = {}) { funcFeadVolume1 = std::move(done); }
+    /// From 0, faded out, to 1.
+    [[nodiscard]] float WorldVolume() const { return worldVolume; }
 
 private:
     enum class Reset { Idle, Starting, FadingOut, Silent, Rising };

@@ -29,6 +29,13 @@ public:
         return powers;
     }();
 
+    /// Just below each power of ten, where the logarithm starts to round up to it.
+    static constexpr std::array<double, 23> belowPow10 = [] {
+        std::array<double, 23> bounds{};
+        for (std::size_t i = 0; i < bounds.size(); ++i) bounds[i] = pow10[i] * (1 - 1e-12);
+        return bounds;
+    }();
+
     double num = 0;
     int zeroKETA = 0;  ///< Decimal zeros after `num`.
     int sumKETA = 0;   ///< Integer digits of the whole value.
@@ -112,6 +119,10 @@ public:
 private:
     /// log10 |value| cut toward zero, plus one; 0 for zero.
     static int digitCount(double value);
+    /// Whether the tables alone show that `magnitude`, at least 1, has `digits` integer digits.
+    static bool hasDigits(double magnitude, int digits) {
+        return digits >= 1 && digits <= activeLimit && magnitude >= pow10[digits - 1] && magnitude < belowPow10[digits];
+    }
 
     /// Adds `signedNum` at the scale of `other`.
     BigDoubleVKR& add(double signedNum, const BigDoubleVKR& other);
@@ -131,7 +142,7 @@ inline int BigDoubleVKR::digitCount(double value) {
         const auto binaryExponent = (std::bit_cast<std::uint64_t>(magnitude) >> 52) - 1023;
         auto digits = binaryExponent * 1233 / 4096 + 1;  // Times log10(2): right, or one too few.
         digits += magnitude >= pow10[digits];
-        if (magnitude < pow10[digits] * (1 - 1e-12)) return static_cast<int>(digits);
+        if (magnitude < belowPow10[digits]) return static_cast<int>(digits);
     }
     return value == 0 ? 0 : static_cast<int>(std::log10(magnitude)) + 1;
 }
@@ -141,7 +152,8 @@ inline BigDoubleVKR& BigDoubleVKR::settle(double result) {
     if (magnitude >= 1e15 && magnitude < 9.9999999999e15) {
         sumKETA = zeroKETA + activeLimit;
     } else if (zeroKETA == 0 && magnitude > 0 && magnitude < 1e15) {
-        sumKETA = digitCount(result);
+        // Most results keep the count of digits that the value had.
+        if (!hasDigits(magnitude, sumKETA)) sumKETA = digitCount(result);
     } else {
         return rescale(result);
     }

@@ -18,6 +18,7 @@
 #include "platform/random.h"
 #include "platform/scene/node.h"
 #include "platform/text/label.h"
+#include "play/economy/main_parame_mana.h"
 #include "play/hub/main_game.h"
 #include "play/quests/kuesuto_mana.h"
 #include "save/records/data_v_iro81_wrapper.h"
@@ -319,6 +320,22 @@ void TimeRankingMana::BUTTON_housyuWindow() {
     TRankTool::delay(kRefreshDelay + kRefreshDelaySpread * platform::Random::value(), [this] {
         GetTIME::inst->StartFunc({timeRankingResultMana, &TimeRankingResultMana::open_housyuList_rankUpdate});
     });
+}
+
+void TimeRankingMana::BUTTON_selectWindow() {
+    AudioMana::ok();
+    if (timeRankingON) return;
+    MainParameMana& economy = *MainGame::inst->mainParaMana;
+    if (!economy.canJoinBattle() || !economy.isNewDungeonOpen()) {
+        OverloadWindowMana::inst
+            ->ComMesageButton1(L::g(kTitleKey),
+                               L::g("時間制限バトルは新ダンジョンで") + "\n" + L::g("170階以上必要です"), L::g("はい"))
+            .SetWH(580, 360);
+        return;
+    }
+    hide(housyuWindow->node());
+    MainGameUI::CloseBotMainListWindow();
+    economy.SkillReset();
 }
 
 void TimeRankingMana::openMaintenanceWindow(int noticeType) {

@@ -73,6 +73,8 @@ public:
 
     /// Opens the reward window and refreshes it from the server.
     void BUTTON_housyuWindow();
+    /// Joins by way of a new dungeon, whose start offers the battle: a run counts only from a dungeon's first floor.
+    void BUTTON_selectWindow();
 
     [[nodiscard]] static std::string_view GetLeagueStr(int league) { return leagueStr.at(league); }
     /// "B League".

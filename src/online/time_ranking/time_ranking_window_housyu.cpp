@@ -8,10 +8,12 @@
 #include "online/time_ranking/t_rank_tool.h"
 #include "online/time_ranking/time_ranking_mana.h"
 #include "online/time_ranking/time_ranking_network_mana.h"
+#include "online/time_ranking/time_ranking_window_select.h"
 #include "platform/scene/node.h"
 #include "platform/text/label.h"
 #include "play/hub/main_tuch_check.h"
 #include "screens/framework/android_escape_func.h"
+#include "screens/widgets/button_w.h"
 
 namespace {
 
@@ -100,4 +102,5 @@ void TimeRankingWindow_housyu::visiUPD() {
     housyuItiranTitleText->setText(L::g("報酬") + std::string(kFiveBlanks) + league);
     show(tyuui3, mana->timeRankingNetworkMana->sendTimeingNetField());
     housyuListRtx->setText(mana->timeRankingHousyuMana.GetHousyuListStr(mana->myLeague));
+    sankaButton->node().setActive(!mana->timeRankingON && !mana->selectWindow->node().active());
 }

@@ -7,6 +7,7 @@
 namespace platform {
 class Label;
 }
+class ButtonW;
 class TimeRankingMana;
 
 /// Shows today's battle floor, its provisional or final percentile, what the league pays, and the rules.
@@ -31,6 +32,8 @@ public:
     std::array<platform::Label*, 4> labelTextList{};
     platform::Label* zyuniListRtx = nullptr;
     platform::Label* housyuListRtx = nullptr;
+    /// Leads into a new dungeon to join; away while a run counts or the entry is open already.
+    ButtonW* sankaButton = nullptr;
 
     void openWindow();
     void BUTTON_close();

@@ -99,6 +99,10 @@ public:
     void SkillReset();
     /// Ends the run now.
     void start2GameReset();
+    /// Whether the hero list sells the new dungeon now.
+    [[nodiscard]] bool isNewDungeonOpen() const;
+    /// Whether a new dungeon would now offer the timed battle, and let the player join it.
+    [[nodiscard]] bool canJoinBattle() const;
     /// Notes the items and their levels for the collection list.
     void ItemListSave() const;
     /// 1 has unexpected reset traces reported from now on.
@@ -106,6 +110,8 @@ public:
     void appendResetTrace(std::string_view letters) override { errorCheckStr169 += letters; }
 
 private:
+    /// The battle is offered from the second dungeon on, and never in place of a run that counts.
+    [[nodiscard]] bool mayOfferBattle() const;
     void onStart() override;
     void onFrame() override;
 

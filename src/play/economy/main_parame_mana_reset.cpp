@@ -62,15 +62,28 @@ void MainParameMana::SkillReset() {
 
 void MainParameMana::skill1Reset_Ranking() {
     if (KakeraParameMane::GetCheckCheat()) return;
-    if (Saved::resetTimes() == 0 || isBattleCounting()) return start2GameReset();
+    if (!mayOfferBattle()) return start2GameReset();
 
     CommonPopWindow& offer = OverloadWindowMana::inst->ComMesageButton2_EscapeButton2(
         L::g(kTitleKey), L::g("時間制限バトルに参加しますか") + "\n" + L::g("170階以上必要です"), L::g("はい"),
         L::g("参加しない"), [this] { start2RankingSelect(); }, [this] { start2GameReset(); });
-    if (Saved::bestFloorOrBestFloorSum() < kBattleFloor) {
+    if (!canJoinBattle()) {
         offer.button1->setInteractable(false);
         offer.button1->image()->setAlpha(kBarredAlpha);
     }
+}
+
+bool MainParameMana::mayOfferBattle() const {
+    return Saved::resetTimes() > 0 && !isBattleCounting();
+}
+
+bool MainParameMana::canJoinBattle() const {
+    return mayOfferBattle() && Saved::bestFloorOrBestFloorSum() >= kBattleFloor;
+}
+
+bool MainParameMana::isNewDungeonOpen() const {
+    const SkillParame content = mainC->parameMane->getSkillParame(ContentId::AnotherWorld);
+    return ParameMane::isOnOffer(content) && coinIsUP(content.coinNextCost);
 }
 
 void MainParameMana::start2RankingSelect() {

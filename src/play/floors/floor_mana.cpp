@@ -17,7 +17,20 @@ namespace {
 constexpr float kStairsX = 129;
 constexpr platform::Color kBossFloorGlow{0.3f, 0.3f, 0.3f, 0};
 
+constexpr int kThemeFloors = 100;
+/// The theme of each hundred floors. Each round takes the themes in a new order, so that the climb never settles into
+/// one rhythm, and the three brown stones (1, 4 and 7) never meet. The last five floors keep the theme below them.
+constexpr std::array<int, kFloorCount / kThemeFloors> kThemeOfHundred{
+    0, 1, 2, 4, 3, 7, 6, 5, 1, 6, 4, 2, 7, 3, 0, 5, 3, 7, 2, 1, 6, 5, 0, 4, 5,
+};
+static_assert(std::ranges::all_of(kThemeOfHundred, [](int theme) { return theme >= 0 && theme < FloorMana::kThemes; }));
+static_assert(std::ranges::adjacent_find(kThemeOfHundred) == kThemeOfHundred.end());
+
 }  // namespace
+
+int FloorMana::themeOf(int floor) {
+    return kThemeOfHundred[std::min<std::size_t>(floor / kThemeFloors, kThemeOfHundred.size() - 1)];
+}
 
 void FloorMana::FirstInit2FromEneFloorMana() {
     floorObjLayer = &node().addChild("floorObj");
@@ -62,11 +75,12 @@ void FloorMana::MakeFloor(int chunk) {
 
 void FloorMana::buildFloor(int floor) {
     const Vec2 ground{0, static_cast<float>(floor) * kFloorHeight};
-    FloorMatome& art = floorObjLayer->instantiate("floor", PFloor);
+    const int theme = themeOf(floor);
+    FloorMatome& art = floorObjLayer->instantiate("floor", PFloor[theme]);
     art.node().setLocalPosition(ground);
     TransformExtension::SetLocalPosX(*art.kaidanTF, static_cast<float>(directionOn(floor)) * kStairsX);
     if (isBossFloor(floor)) {
-        art.kabeSR->setSprite(floor3Sp);
+        art.kabeSR->setSprite(floor3Sp[theme]);
         art.kabeSR->setColor(art.kabeSR->color() + kBossFloorGlow);
     }
 

@@ -16,11 +16,17 @@ class FloorMatome;
 /// Builds the art of the floors as they are needed, in chunks of twenty.
 class FloorMana : public platform::Component {
 public:
+    /// The tower changes its stone every hundred floors, cycling through so many themes.
+    static constexpr int kThemes = 8;
+
     // Set by the scene.
     EnemyFloorManager* eneFloorMana = nullptr;
-    platform::Prefab<FloorMatome> PFloor;
-    const platform::Sprite* floor3Sp = nullptr;  ///< The wall of every fifth floor.
-    std::vector<const platform::Sprite*> numSp;  ///< The digits 0 to 9.
+    std::array<platform::Prefab<FloorMatome>, kThemes> PFloor;  ///< A floor of each theme.
+    std::array<const platform::Sprite*, kThemes> floor3Sp{};    ///< The wall of every fifth floor, by theme.
+    std::vector<const platform::Sprite*> numSp;                 ///< The digits 0 to 9.
+
+    /// The theme of a floor's stone: a new one every hundred floors, never the same twice running.
+    [[nodiscard]] static int themeOf(int floor);
 
     void FirstInit2FromEneFloorMana();
     /// Builds the foot of the tower, with the gate by which soldiers walk in.

@@ -54,7 +54,7 @@ void MainGame::UPD() {
     _PlayerSkillMana.UPD();
     saveWhileUntouched(frameTime);
     readFieldTap();
-    // TODO: _KumoTakarabakoTimeMana.UPD(frameTime) (BlueBoxTimeMana).
+    _KumoTakarabakoTimeMana.UPD(frameTime);
 }
 
 void MainGame::updateItem() {
@@ -106,7 +106,7 @@ void MainGame::onPause() {
 void MainGame::onStart() {
     allSaveTimer = kNoSaveAfterStart;
     _PlayerSkillMana.NexoStart(*this);
-    // TODO: give _KumoTakarabakoTimeMana (BlueBoxTimeMana) its kumoTakarabakoC.
+    _KumoTakarabakoTimeMana._KumoTakarabako = kumoTakarabakoC;
 }
 
 void MainGame::onPause(bool paused) {
@@ -138,7 +138,7 @@ void MainGame::gameStart() {
     windowUIMana->gameStart();
     gameStartOn = true;
     mainGameUIC->gameStart2();
-    // TODO: _KumoTakarabakoTimeMana.SetSettingTime(1) (BlueBoxTimeMana).
+    _KumoTakarabakoTimeMana.SetSettingTime(1);
     kidouBounus_skillTimeCheck();
     allSaveTimer = kNoSaveAfterStart;
     if (BackendMana::inst) BackendMana::inst->SetData(BackendGameMana::DataEventID::TitleStart);
@@ -166,7 +166,7 @@ void MainGame::readFieldTap() {
     mouseDown = true;
     const Vec2 point = platform::Camera::main()->screenToWorld(input.pointer);
     summonAt(point);
-    // TODO: _KumoTakarabakoTimeMana.MainGameTap(point) (BlueBoxTimeMana).
+    _KumoTakarabakoTimeMana.MainGameTap(point);
 }
 
 void MainGame::summonAt(Vec2 worldPoint) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ads/offers/blue_box_time_mana.h"
 #include "foundation/numbers/big_double_vkr.h"
 #include "platform/math.h"
 #include "platform/scene/component.h"
@@ -45,7 +46,7 @@ public:
 
     AppRunDeltaTimeMana _AppRunDeltaTimeMana;
     PlayerSkillMana _PlayerSkillMana;
-    // TODO: own _KumoTakarabakoTimeMana (BlueBoxTimeMana).
+    BlueBoxTimeMana _KumoTakarabakoTimeMana;
 
     /// Play has started. Never cleared.
     bool gameStartOn = false;

@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "ads/front/ads_mana.h"
+#include "ads/native/pim_init_mana.h"
+#include "ads/sharing/vkr_sns_mana.h"
 #include "play/economy/main_parame_mana.h"
 #include "play/hub/main_game.h"
 #include "play/hub/update_mana.h"
@@ -19,16 +22,16 @@ void ServerBridge::addUPDAction(platform::Delegate<> listener) {
     UpdateMana::OnUPDAction.add(std::move(listener));
 }
 
-void ServerBridge::setAds(const AdSettings& /*settings*/) {
-    // TODO: hand the banner and video weights to the ad managers (AdsMana).
+void ServerBridge::setAds(const AdSettings& settings) {
+    adsMana->SetServerInfo(settings.baGogl, settings.baApbn, settings.baPim, settings.dougaZEB, settings.dougaOrla);
 }
 
 void ServerBridge::setDefaultAds() {
-    // TODO: give the ad managers their default weights (AdsMana).
+    adsMana->SetServerInfo();
 }
 
-void ServerBridge::setNativeAd(int /*playTimes*/, int /*pimAndroid*/, float /*plusTime*/) {
-    // TODO: hand these to the native-ad panel (PimInitMana).
+void ServerBridge::setNativeAd(int playTimes, int pimAndroid, float plusTime) {
+    PimInitMana::SetServerInfo(playTimes, pimAndroid, plusTime);
 }
 
 void ServerBridge::onMessegeWindow(const Message& message) {
@@ -36,8 +39,8 @@ void ServerBridge::onMessegeWindow(const Message& message) {
                                          message.url);
 }
 
-void ServerBridge::setNetRebyuOuenOkNum(int /*launches*/) {
-    // TODO: mainC->windowUIMana->_VKRSnsMana->setNetRebyuOuenOkNum(launches) (VKRSnsMana).
+void ServerBridge::setNetRebyuOuenOkNum(int launches) {
+    mainC->windowUIMana->_VKRSnsMana->SetServerInfo_Rebyu(launches);
 }
 
 void ServerBridge::setErrorBugHoukokuServer(int value) {

@@ -4,6 +4,7 @@
 #include "serverlink/info/server_info_listener.h"
 #include "serverlink/play_loop.h"
 
+class AdsMana;
 class MainGame;
 
 /// Gives the server link the play loop, and passes the server's settings on to the game, which may still be asleep.
@@ -11,6 +12,7 @@ class ServerBridge final : public platform::Component, public PlayLoop, public S
 public:
     // Set by the scene.
     MainGame* mainC = nullptr;
+    AdsMana* adsMana = nullptr;
 
 private:
     float TimeSUM() const override;

@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 
+#include "ads/native/pim_init_mana.h"
 #include "foundation/text/l.h"
 #include "platform/scene/node.h"
 #include "platform/text/label.h"
@@ -152,7 +153,7 @@ void PlayerSkillMana::onSkillEnd(int skillID, SkillMode previous, SkillMode next
     refreshShop();
 
     if (previous == SkillMode::回復中 && next == SkillMode::待機中 && !isAnyBusy()) {
-        // TODO: PimInitMana::NativeADAction with OtherAdStartOn.
+        PimInitMana::NativeADAction(PimInitMana::NativeADActionType::OtherAdStartOn);
     }
 }
 

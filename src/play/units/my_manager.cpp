@@ -111,7 +111,7 @@ void MyManager::onSuspended() {
     if (myONOFFSaveTime > 0) myONOFFSave();
 }
 
-void MyManager::ManaCollider2() {
+void MyManager::ManaCollider2(const std::bitset<kFloorCount>& /*floorOnEnemy*/) {
     std::ranges::fill(myFloorTiems, 0);
     int bestFloor = DataVIro81Wrapper::bestFloor();
     for (const My* unit : poolMyC) {

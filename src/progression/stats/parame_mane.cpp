@@ -348,6 +348,10 @@ bool ParameMane::skillZyouken(const SkillParame& t) {
     return t.zyoukeni1 == 0 || (unlockedByFloor ? DataVIro81Wrapper::bestFloor() : GetCurrentHeroLV()) >= t.zyoukeni1;
 }
 
+bool ParameMane::isOnOffer(const SkillParame& t) {
+    return skillZyouken(t) && !t.isHidden() && !t.isAtMax();
+}
+
 int ParameMane::GetCurrentHeroLV() {
     return contentLevels().at(ContentId::Hero);
 }

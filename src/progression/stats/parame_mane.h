@@ -56,6 +56,8 @@ public:
     static void setSkillStrData(SkillParame& t);
     /// Whether the content's unlock condition is met.
     [[nodiscard]] static bool skillZyouken(const SkillParame& t);
+    /// Whether the content is for sale, coins aside: shown, unlocked and below its top level.
+    [[nodiscard]] static bool isOnOffer(const SkillParame& t);
 
     [[nodiscard]] static int GetCurrentHeroLV();
     [[nodiscard]] static int GetCurrentMyLV(int id);

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "ads/native/pim_init_mana.h"
+#include "ads/sharing/vkr_sns_mana.h"
 #include "foundation/device/system_data.h"
 #include "platform/scene/node.h"
 #include "platform/text/label.h"
@@ -86,12 +88,8 @@ void MainGameUI::setKeikoku(std::string_view str) {
 void MainGameUI::onListClose(bool /*fromShop*/, WindowType closeWinType, bool fromBottomUI) {
     ++listCloseTimes;
     mainC->allSaveFromMenuCloseFunc();
-    if (fromBottomUI) {
-        // TODO: PimInitMana::NativeADAction with the event ListClose.
-    }
-    if (closeWinType == WindowType::ItemWindow && isReviewDue()) {
-        // TODO: mainC->windowUIMana->_VKRSnsMana->rebyuOuenOpen() (VKRSnsMana).
-    }
+    if (fromBottomUI) PimInitMana::NativeADAction(PimInitMana::NativeADActionType::ListClose);
+    if (closeWinType == WindowType::ItemWindow && isReviewDue()) mainC->windowUIMana->_VKRSnsMana->rebyuOuenOpen();
 }
 
 void MainGameUI::CloseBotMainListWindow() {

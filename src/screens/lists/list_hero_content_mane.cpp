@@ -80,7 +80,7 @@ void ListHeroContentMane::offerUpgrade(int listID, const SkillParame& upgrade, b
     }
 
     const bool unlocked = ParameMane::skillZyouken(upgrade);
-    const bool onSale = affordable && unlocked && !upgrade.isHidden() && !upgrade.isAtMax();
+    const bool onSale = affordable && ParameMane::isOnOffer(upgrade);
     row.showCondition(upgrade, unlocked);
     row.buttonLVUP->setInteractable(onSale);
     row.bikkuriIcon->setVisible(onSale && upgrade.lv == 0 && upgrade.contentID != ContentId::AnotherWorld);

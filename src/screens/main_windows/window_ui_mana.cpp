@@ -1,6 +1,18 @@
 #include "screens/main_windows/window_ui_mana.h"
 
+#include <fmt/format.h>
+
+#include <cmath>
 #include <utility>
+
+#include "ads/native/pim_init_mana.h"
+#include "ads/offers/douga_ad_kakunin_window.h"
+#include "ads/sharing/vkr_sns_mana.h"
+#include "foundation/util/vkr_time.h"
+#include "platform/random.h"
+#include "play/effects/blue_suisyou_anime.h"
+#include "progression/items/item_id.h"
+#include "save/records/data_v_iro81.h"
 
 #include "foundation/audio/audio_mana.h"
 #include "foundation/text/l.h"
@@ -17,6 +29,7 @@
 #include "screens/auto_seal/auto_huin_op_window.h"
 #include "screens/chests/gold_item_get_window.h"
 #include "screens/chests/item_get_window.h"
+#include "screens/framework/android_escape_func.h"
 #include "screens/hud/left_top_button_ui_mana.h"
 #include "screens/hud/main_game_ui.h"
 #include "screens/login_bonus/login_bonus_mana.h"
@@ -32,6 +45,23 @@ using platform::Device;
 namespace {
 
 constexpr float kWallCheckPeriod = 1.5f;
+
+/// A video whose end the last run never saw is paid once it is this old, in seconds.
+constexpr int kLeastAgeOfLostVideo = 40;
+constexpr float kChestSoonerAfterFailure = 0.3f;
+
+/// Whole seconds by the device's clock.
+int videoClock() {
+    return static_cast<int>(std::abs(std::trunc(VKRTime::getNowTime())));
+}
+
+/// `first` plus the index of the outcome that a uniform draw falls in; a draw on a boundary takes the lower one.
+int pick(const DougaAdKakuninWindow::Odds& odds, int first) {
+    const float r = platform::Random::value();
+    if (r <= odds[0]) return first;
+    if (r <= odds[0] + odds[1]) return first + 1;
+    return first + 2;
+}
 
 constexpr int kResetsBeforeReview = 3;
 
@@ -66,9 +96,7 @@ void WindowUIMana::onFrame() {
         wallBackCheckTime = 0;
         repairWall();
     }
-    if (!std::exchange(firstRunCheckMovieReward, true)) {
-        // TODO: RewardCompletedSuccess(false), which pays for a video that the last run did not see to its end.
-    }
+    if (!std::exchange(firstRunCheckMovieReward, true)) RewardCompletedSuccess(false);
 }
 
 void WindowUIMana::wallBackObjOn() {
@@ -103,7 +131,7 @@ void WindowUIMana::onTakarabakoWindow(const ItemParame& item, const platform::Sp
 void WindowUIMana::WithTakarabakoWindowClose() {
     if (isReviewTurn(++konoKidouDenoTakarabakoGetCloseTimes, ItemFuncExtends::getItemIDTypeSum()) &&
         takarabakoWindow->isReviewOpen_ItemGetWindowClose && DataVIro81Wrapper::resetTimes() >= kResetsBeforeReview) {
-        // TODO: _VKRSnsMana->rebyuOuenOpen() (VKRSnsMana).
+        _VKRSnsMana->rebyuOuenOpen();
     }
 }
 
@@ -177,7 +205,75 @@ void WindowUIMana::roguinBounasuKakutokuWindowStart(int day, bool uketorizumi, b
 }
 
 void WindowUIMana::roguinBounasuKakutokuWindowClose() {
-    // TODO: PimInitMana::NativeADAction with OtherAdStartOn.
+    PimInitMana::NativeADAction(PimInitMana::NativeADActionType::OtherAdStartOn);
+}
+
+void WindowUIMana::dougaWindowStart() {
+    dougaAdKakuninWindow->Open();
+}
+
+void WindowUIMana::onInterAdBeforeWinStart(std::function<void()> action) {
+    MainGameUI::CloseBotMainListWindow();
+    interAdAction = std::move(action);
+    CommonPopWindow& window = OverloadWindowMana::inst->ComMesageButton1("", L::g("広告を再生しま"), L::g("はい"),
+                                                                         [this] { onInterAdBeforeWinB1(); });
+    window.SetIco(56, 56, IcoGraMana::inst->icoOnInterAdBeforWindow);
+    window.SetWH(540, 380);
+    AndroidEscapeFunc::SetFuncNull(window.node());
+}
+
+void WindowUIMana::onInterAdBeforeWinB1() {
+    if (const auto action = std::exchange(interAdAction, {})) action();
+}
+
+void WindowUIMana::ParentReward(bool save) {
+    if (DataVIro81Wrapper::dougaGetMati() <= 0) DataVIro81Wrapper::setDougaGetMati(videoClock());
+    if (save) DataVIro81::inst().SAVE();
+}
+
+void WindowUIMana::RewardFailed() {
+    DataVIro81Wrapper::setDougaGetMati(0);
+    DataVIro81::inst().SAVE();
+    mainC->_KumoTakarabakoTimeMana.SetSettingTime(kChestSoonerAfterFailure);
+}
+
+bool WindowUIMana::RewardCompletedSuccess(bool directSaiseiComp) {
+    const int marker = DataVIro81Wrapper::dougaGetMati();
+    if (marker <= 0 ||
+        (dougaGetWindow && dougaGetWindow->randID == dougaGetWindowID && dougaGetWindow->node().active()))
+        return false;
+    if (!directSaiseiComp && videoClock() - marker < kLeastAgeOfLostVideo) return false;
+
+    int getcry = 1;
+    int getitem = 0;
+    if (const int level = ItemFuncExtends::getItemLV(ItemId::BlueCrystal); level > 0) {
+        getcry = pick(DougaAdKakuninWindow::GetCrystalKakuritu(level), 2);
+        getitem = pick(DougaAdKakuninWindow::GetItemKakuritu(level), 0);
+    }
+    DataVIro81Wrapper::setDougaGetMati(0);
+    closeListAndQuest();
+
+    std::string text;
+    if (getcry > 1) {
+        text = fmt::format("{}\n <sprite=\"VKREmoji\" index=4> x {}", L::g("以下を獲得しました"), getcry);
+        if (getitem != 0) text += fmt::format("\n <sprite=\"VKREmoji\" index=6> x {}", getitem);
+    } else {
+        text = L::g("クリスタルを獲得しました！");
+    }
+    // The crystals save the record at once, with the cleared marker.
+    mainC->mainParaMana->addCrP(getcry);
+    if (getcry > 1 && getitem > 0) mainC->mainParaMana->GetBoxRed_SiteiTimes(getitem, -1);
+
+    CommonPopWindow& window = OverloadWindowMana::inst->ComMesageButton1(
+        L::g("クリスタル獲得！"), text, L::gRtx("閉じる"), [this, getcry, getitem] {
+            if (getcry > 1) blueSuisyouAnime->AnimeOn(getcry, getitem);
+        });
+    window.SetWH(540, 360);
+    window.SetIco(44, 44, IcoGraMana::inst->icoDougaGetWindow);
+    window.SetLineSpacing(0);
+    dougaGetWindow = &window;
+    dougaGetWindowID = window.randID;
+    return true;
 }
 
 bool WindowUIMana::notNetWarning(bool offNet, bool syousaiNet) {

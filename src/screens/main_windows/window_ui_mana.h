@@ -14,7 +14,9 @@ struct Sprite;
 }
 
 class AutoHuinOpWindow;
+class BlueSuisyouAnime;
 class CommonPopWindow;
+class DougaAdKakuninWindow;
 class GoldItemGetWindow;
 class ItemGetWindow;
 class ItemParame;
@@ -34,6 +36,8 @@ public:
     GoldItemGetWindow* goldTakarabakoWindow = nullptr;
     MassageWindow* massageWindowC = nullptr;
     AutoHuinOpWindow* autoHuinOpWindowC = nullptr;
+    DougaAdKakuninWindow* dougaAdKakuninWindow = nullptr;
+    BlueSuisyouAnime* blueSuisyouAnime = nullptr;
     /// The back wall. While it shows, neither the menu nor the field takes touches.
     platform::Node* wallBackObj = nullptr;
 
@@ -62,6 +66,20 @@ public:
     // The login bonus. `uketorizumi`: today's has been received already.
     void roguinBounasuKakutokuWindowStart(int day, bool uketorizumi, bool noNet);
     void roguinBounasuKakutokuWindowClose();
+
+    // Rewarded videos. A marker in the save holds when the offered video began, so that a reward which a closed app
+    // never saw is paid at the next launch.
+    void dougaWindowStart();
+    /// The video has begun: marks it, unless an earlier one is still marked.
+    void ParentReward(bool save);
+    /// Clears the marker, and brings the next chest sooner.
+    void RewardFailed();
+    /// Pays the marked video once: with `directSaiseiComp` at once, otherwise once the marker is 40 s old. False when
+    /// nothing was paid.
+    bool RewardCompletedSuccess(bool directSaiseiComp);
+    /// The notice before an interstitial, which runs `action` once the player agrees. Nothing shows one yet.
+    void onInterAdBeforeWinStart(std::function<void()> action);
+    void onInterAdBeforeWinB1();
 
     // The network.
     /// True, after showing the warning, when `offNet` is set or the device is offline.
@@ -109,6 +127,11 @@ private:
     int houtiCoinGetWindowID = 0;
     BigDoubleVKR getHoutiCoinOnWindowClose;
 
+    /// The last video reward's window, while it still shows that message.
+    CommonPopWindow* dougaGetWindow = nullptr;
+    int dougaGetWindowID = 0;
+
+    std::function<void()> interAdAction;
     std::function<void(int)> tbFunc;
 
     /// How often each notice has been shown. Loaded on first use.

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "ads/native/pim_init_mana.h"
+#include "ads/sharing/vkr_sns_mana.h"
 #include "foundation/audio/audio_mana.h"
 #include "foundation/text/l.h"
 #include "online/rankings/ranking_window.h"
@@ -20,6 +22,7 @@
 #include "screens/lists/level_steps.h"
 #include "screens/lists/list_hero_content_mane.h"
 #include "screens/lists/list_soldier_content_mane.h"
+#include "screens/main_windows/window_ui_mana.h"
 #include "screens/messages/overload_window_mana.h"
 #include "screens/options/option_credit_mana.h"
 #include "screens/statistics/info_window.h"
@@ -58,7 +61,7 @@ void OptionMana::optionStart() {
 
     MainGameUI::CloseBotMainListWindow();
     mainC->kuestMana->ForceCloseKuestWindow();
-    // TODO: PimInitMana::NativeADAction(1), the options have opened.
+    PimInitMana::NativeADAction(PimInitMana::NativeADActionType::OptionOpen);
     mainC->allSave();
 
     optionLastPage = Page::Main;
@@ -68,7 +71,7 @@ void OptionMana::optionStart() {
 void OptionMana::optionOuenFromShop() {
     ouenFromShop = true;
     optionStart();
-    // TODO: mainC->windowUIMana->_VKRSnsMana->AllShare() (VKRSnsMana).
+    mainC->windowUIMana->_VKRSnsMana->AllShare();
 }
 
 void OptionMana::takeBackKey() {
@@ -84,7 +87,7 @@ void OptionMana::BUTTON_Close() {
     closeWindow();
     if (optionLastPage == Page::Records && takarabakoWindow->isReviewOpen_OptionCloseOrItemList &&
         !mainC->_PlayerSkillMana.IsActiveSkill()) {
-        // TODO: mainC->windowUIMana->_VKRSnsMana->rebyuOuenOpen() (VKRSnsMana).
+        mainC->windowUIMana->_VKRSnsMana->rebyuOuenOpen();
     }
 }
 
@@ -93,7 +96,7 @@ void OptionMana::closeWindow() const {
     AudioMana::ok();
     showFrame(false);
     windowOption->setActive(false);
-    // TODO: PimInitMana::NativeADAction(2), the options have closed.
+    PimInitMana::NativeADAction(PimInitMana::NativeADActionType::OptionClose);
 }
 
 void OptionMana::closeSubPage() {
@@ -168,12 +171,12 @@ void OptionMana::BUTTON_Houkoku() {
 void OptionMana::BUTTON_Ouen() {
     AudioMana::ok();
     ouenFromShop = false;
-    // TODO: mainC->windowUIMana->_VKRSnsMana->rebyu() (VKRSnsMana).
+    VKRSnsMana::rebyu();
 }
 
 void OptionMana::BUTTON_Shere() {
     AudioMana::ok();
-    // TODO: mainC->windowUIMana->_VKRSnsMana->AllShare() (VKRSnsMana).
+    mainC->windowUIMana->_VKRSnsMana->AllShare();
 }
 
 void OptionMana::BUTTON_PrivacyPolicy() {

@@ -85,7 +85,9 @@ TEST(BattleRewards, EntryClosesFromHalfPastElevenToFivePastMidnight) {
 /// A player in their second dungeon, whose MID the server has issued, on floor 180 at best.
 class TimedBattle : public RunningGame {
 protected:
-    TimedBattle() {
+    /// `more` is put on disk before the launch too.
+    explicit TimedBattle(const std::string& more = "") {
+        run(more);
         run(R"(put viroD81?tag=activeData int 2
             put viroD81?tag=pto15 double[] [-1,472934859061631,100001,-1,754,40210,9,1,-1,1800000000,209,-1,-1,70,-1,-1,-1,-1,-1,-1]
             put viroD81?tag=gei double[] [-1,31,-1,-1,0,0,180,-1,-1,-1,-1,-1,-1,-1,-1,0,0,0,1,0,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1]
@@ -252,6 +254,7 @@ TEST_F(TimedBattle, EntryIsRefusedNearMidnightWithTheClosedHours) {
 }
 
 TEST_F(TimedBattle, AFlowThatStopsForWantOfAVideoDropsTheResetThatWaitedOnIt) {
+    run("ads nofill");
     battle().lastEndBattleDayID = kToday;
     int resets = 0;
     battle().openRankingWindow_newDungeon([&resets] { ++resets; });
@@ -275,6 +278,31 @@ TEST_F(TimedBattle, ClocksThatDisagreeCountAsNoNetworkTime) {
     run("wait 3\n expect \"Please connect\"\n expect-no \"Choose your battle\"\n skew -400\n tap \"Yes\"\n wait 3");
     run("expect \"Choose your battle\"\n tap \"close entry\"\n wait 0.5");
     EXPECT_EQ(resets, 1);
+}
+
+/// The same player, whose hero may move to a new dungeon.
+class ReadyForANewDungeon : public TimedBattle {
+protected:
+    ReadyForANewDungeon()
+        : TimedBattle(R"(put viroD7?tag=heroSkillLV int[] [500,1,1,1,1,1,1,1,1,1,1,0,0]
+                        put viroD7?tag=coinExp double[] [1e15,285,301])") {}
+};
+
+TEST_F(TimedBattle, TheJoinButtonSaysThatABattleStartsANewDungeon) {
+    run("tap \"battle\"\n wait 3\n tap \"join battle\"\n wait 0.5\n expect \"move to a new dungeon\"");
+    EXPECT_EQ(Saved::resetTimes(), 1);
+    EXPECT_FALSE(battle().timeRankingON);
+}
+
+TEST_F(ReadyForANewDungeon, TheJoinButtonLeadsThroughTheNewDungeonIntoACountedRun) {
+    run("tap \"battle\"\n wait 3\n shot battle_join.png\n tap \"join battle\"\n wait 0.5");
+    run("expect \"Move to a new dungeon\"\n tap \"Yes\"\n wait 0.5\n expect \"Enter the timed battle?\"\n tap \"Yes\"");
+    run("wait 3\n tap \"join 10\"\n wait 3");
+    EXPECT_TRUE(battle().timeRankingON);
+    EXPECT_EQ(Saved::resetTimes(), 2);
+    EXPECT_LE(Saved::bestFloor(), 1);
+
+    run("tap \"battle\"\n wait 3\n expect-no \"join battle\"");
 }
 
 using OlderSave = RunningGame;
