@@ -18,6 +18,8 @@ TEST_P(Monkey, PlaysAtRandomWithNoExceptionAndNoWindowThatCannotBeLeft) {
     // The field still plays: a tap summons or strikes.
     run("tap 270 600\n wait 1");
     EXPECT_TRUE(onPlayField());
+    RecordProperty("played", run("stats").dump());
+    if (const char* shots = std::getenv("SHOTS")) run(fmt::format("shot {}/monkey_{}.png", shots, GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Robustness, Monkey, testing::ValuesIn(kSaves),
