@@ -1,11 +1,13 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <mutex>
 #include <set>
 
 #include "platform/host/settings.h"
 #include "platform/ui/inspect.h"
 #include "robustness/robust_game.h"
+#include "standins/server/local_server.h"
 #include "support/loopback_server.h"
 
 namespace {
@@ -76,10 +78,30 @@ struct HostileServer : RobustGame, testing::WithParamInterface<Hostility> {
         return seen;
     }
 
-    LoopbackServer server{[hostility = GetParam()](const httplib::Request& request, httplib::Response& response) {
+    /// Every first, third, fifth... request to a path gets the hostile reply, and the others the local server's answer,
+    /// so that the game gets far enough to call every endpoint, and each of them is hostile to it.
+    void answer(const httplib::Request& request, httplib::Response& response) {
+        std::unique_lock lock(mutex);
+        const bool hostile = asked[request.path]++ % 2 == 0;
+        lock.unlock();
         const bool backend = request.path.starts_with("/backend/");
-        response.set_content(backend ? hostility.json : hostility.form, backend ? "application/json" : "text/plain");
-    }};
+        if (hostile) {
+            return response.set_content(backend ? GetParam().json : GetParam().form,
+                                        backend ? "application/json" : "text/plain");
+        }
+        const auto type = request.get_header_value("Content-Type");
+        if (const auto result = httplib::Client(local.baseUrl()).Post(request.path, request.body, type)) {
+            response.status = result->status;
+            response.set_content(result->body, result->get_header_value("Content-Type"));
+        }
+    }
+
+    TempFolder serverFolder;
+    standins::LocalServer local{serverFolder.path()};
+    std::mutex mutex;
+    std::map<std::string, int> asked;
+    LoopbackServer server{
+        [this](const httplib::Request& request, httplib::Response& response) { answer(request, response); }};
 };
 
 TEST_P(HostileServer, EveryEndpointGetsItAndTheGameStaysPlayable) {
@@ -105,9 +127,16 @@ TEST_P(HostileServer, EveryEndpointGetsItAndTheGameStaysPlayable) {
                              "//app_game/common/GetTIME.php",
                              "//app_game/quenvale/var181/Info.php",
                              "/quenvale/var181/GetMID_WriteRead.php",
+                             "/quenvale/var176/GetNID.php",
+                             "/quenvale/var181/PlayerDataAndPlayer_Write.php",
                              "/quenvale/var206/Ranking1_Read.php",
                              "/app_game/quenvale/var160/sendMail.php",
                              "/backend/login",
+                             "/backend/display-name",
+                             "/backend/time",
+                             "/backend/title-data",
+                             "/backend/user-data/read",
+                             "/backend/user-data/write",
                          }));
 }
 
