@@ -13,6 +13,7 @@
 #include "platform/ui/inspect.h"
 #include "play/hub/main_game.h"
 #include "play/hub/main_tuch_check.h"
+#include "save/records/slots.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ Holdings Holdings::onDisk() {
     const SaveStore& store = SaveStore::current();
     Holdings holdings;
     if (const auto counters = store.readAs<std::vector<int>>("viroD81?tag=bfo25");
-        counters && counters.value.size() > 4)
-        holdings.crystals = counters.value[4];
+        counters && std::ssize(counters.value) > Bfo25Slot::kCrystals)
+        holdings.crystals = counters.value[Bfo25Slot::kCrystals];
     if (auto levels = store.readAs<std::vector<int>>("viroD73?tag=itemLV"))
         holdings.itemLevels = std::move(levels.value);
     return holdings;
