@@ -21,6 +21,11 @@ add_tests(core_tests FOLDERS tests/foundation tests/save tests/serverlink tests/
 add_tests(game_tests FOLDERS tests/play tests/screens tests/online tests/ads tests/scene USES playtest)
 add_tests(bake_tests FOLDERS tests/bake USES baker)
 
+# The game broken on purpose: at random, killed, on damaged files, a full disk, jumping clocks and hostile servers.
+# QUENVALE_LONG_FORM=1 makes it the long form, which scripts/robustness runs.
+add_tests(robustness_tests FOLDERS tests/robustness USES playtest PkgConfig::server_libraries)
+target_compile_definitions(robustness_tests PRIVATE QUENVALE_JOURNEYS="${PROJECT_SOURCE_DIR}/tests/journeys")
+
 add_test(NAME Floors.TheTableIsWhatItsGeneratorWrites WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMAND sh -c "LC_ALL=C awk -f tools/floors/floors.awk | cmp - data/tables/floors.tsv")
 
