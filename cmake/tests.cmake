@@ -37,6 +37,8 @@ foreach(journey ${journeys})
     add_test(NAME Journey.${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/run $<TARGET_FILE:quenvale-playtest> ${journey})
     set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 600)
 endforeach()
+add_test(NAME Journey.readme_screenshots
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/run $<TARGET_FILE:quenvale-playtest> ${PROJECT_SOURCE_DIR}/docs/screenshots/take.play)
 
 # The real window, on a virtual display that keeps its picture in the working folder. RealWindow leaves its pictures
 # in window/, and RealGame, which plays the whole game from the title to a first purchase and a clean quit, in
