@@ -2,15 +2,13 @@
 // percentile and 200 MB.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdlib>
 #include <filesystem>
 
 #include "crowd.h"
+#include "in_own_process.h"
 #include "platform/render/frame.h"
 #include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
@@ -95,23 +93,11 @@ Outcome playInEmptyFolder(Scenario scenario) {
     return outcome;
 }
 
-// A game can be launched once in a process, and only a process of its own shows its peak memory.
 void Frame(benchmark::State& state, Scenario scenario) {
     for (auto _ : state) {
-        Outcome outcome;
-        std::array<int, 2> ends{};
-        if (pipe(ends.data()) != 0) return state.SkipWithError("no pipe");
-        const pid_t child = fork();
-        if (child == 0) {
-            outcome = playInEmptyFolder(scenario);
-            _exit(write(ends[1], &outcome, sizeof outcome) != sizeof outcome);
-        }
-        close(ends[1]);
-        const bool answered = read(ends[0], &outcome, sizeof outcome) == sizeof outcome;
-        close(ends[0]);
-        rusage usage{};
-        if (child < 0 || wait4(child, nullptr, 0, &usage) < 0 || !answered || !outcome.drawn)
-            return state.SkipWithError("the game failed");
+        const auto run = inOwnProcess([scenario] { return playInEmptyFolder(scenario); });
+        if (!run.result || !run.result->drawn) return state.SkipWithError("the game failed");
+        const Outcome& outcome = *run.result;
 
         state.SetIterationTime(outcome.times.mean / 1000);
         state.counters["p99_ms"] = outcome.times.p99;
@@ -119,7 +105,7 @@ void Frame(benchmark::State& state, Scenario scenario) {
         state.counters["units"] = outcome.units;
         state.counters["enemies"] = outcome.enemies;
         state.counters["floors"] = outcome.openFloors;
-        state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+        state.counters["peak_MB"] = static_cast<double>(run.usage.ru_maxrss) / 1024;
     }
 }
 

@@ -2,7 +2,6 @@
 
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
@@ -10,6 +9,7 @@
 #include <fstream>
 #include <string>
 
+#include "in_own_process.h"
 #include "playtest/playtest.h"
 
 namespace {
@@ -57,21 +57,12 @@ Memory idleInEmptyFolder() {
 
 void EightIdleHours(benchmark::State& state) {
     for (auto _ : state) {
-        std::array<int, 2> ends{};
-        if (pipe(ends.data()) != 0) return state.SkipWithError("no pipe");
-        const pid_t child = fork();
-        if (child == 0) {
-            const Memory memory = idleInEmptyFolder();
-            _exit(write(ends[1], &memory, sizeof memory) != sizeof memory);
-        }
-        close(ends[1]);
-        Memory memory;
-        const bool answered = read(ends[0], &memory, sizeof memory) == sizeof memory;
-        close(ends[0]);
-        waitpid(child, nullptr, 0);
-        if (!answered) return state.SkipWithError("the game failed");
+        const auto run = inOwnProcess(idleInEmptyFolder);
+        if (!run.result) return state.SkipWithError("the game failed");
 
-        for (int hour = 0; hour <= kHours; ++hour) state.counters[fmt::format("h{}_MB", hour)] = memory.byHour[hour];
+        for (int hour = 0; hour <= kHours; ++hour) {
+            state.counters[fmt::format("h{}_MB", hour)] = run.result->byHour[hour];
+        }
     }
 }
 

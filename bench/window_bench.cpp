@@ -10,7 +10,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -23,6 +22,7 @@
 
 #include "app/application.h"
 #include "crowd.h"
+#include "in_own_process.h"
 #include "platform/host/device.h"
 #include "platform/host/window.h"
 #include "platform/input/input.h"
@@ -254,22 +254,11 @@ FrameCosts playInWindow(bool crowded) {
 /// `crowded`: the worst case of crowd.h; else a new player who has reached floor 5.
 void Frame(benchmark::State& state, bool crowded) {
     for (auto _ : state) {
-        std::array<int, 2> ends{};
-        if (pipe(ends.data()) != 0) return state.SkipWithError("no pipe");
-        const pid_t child = fork();
-        if (child == 0) {
-            const FrameCosts costs = playInWindow(crowded);
-            _exit(write(ends[1], &costs, sizeof costs) != sizeof costs);
+        const auto run = inOwnProcess([crowded] { return playInWindow(crowded); });
+        if (!run.result || run.result->frames == 0) {
+            return state.SkipWithError(fmt::format("the game failed with status {:#x}", run.status).c_str());
         }
-        close(ends[1]);
-        FrameCosts costs;
-        const bool answered = read(ends[0], &costs, sizeof costs) == sizeof costs;
-        close(ends[0]);
-        int status = 0;
-        waitpid(child, &status, 0);
-        if (!answered || costs.frames == 0) {
-            return state.SkipWithError(fmt::format("the game failed with status {:#x}", status).c_str());
-        }
+        const FrameCosts& costs = *run.result;
 
         state.SetIterationTime(costs.mean / 1000);
         state.counters["p99_ms"] = costs.p99;
