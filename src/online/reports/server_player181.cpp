@@ -6,6 +6,7 @@
 #include "foundation/device/system_data.h"
 #include "foundation/text/l.h"
 #include "foundation/util/vkr_time.h"
+#include "platform/time/clock.h"
 #include "save/out_put_data.h"
 #include "save/records/data_v_iro73.h"
 #include "save/records/data_v_iro81_wrapper.h"
@@ -24,11 +25,6 @@ constexpr float kProfileRetry = 11;
 constexpr double kProfileSpacing = 120;
 constexpr float kStatisticsDelay = 150;
 constexpr float kItemsDelay = 7;
-
-/// True in the frame in which a running countdown ends.
-bool runsOut(float& timer, float frameTime) {
-    return timer > 0 && (timer -= frameTime) <= 0;
-}
 
 void addProfile(Fields& form) {
     form.set("s_name", "none");
@@ -76,8 +72,8 @@ void ServerPlayer181::onFrame() {
         interval_PlayerDataAndPlayer = 0;
         Send_PlayerDataAndPlayer();
     }
-    if (runsOut(playerDataSendTimer, frameTime)) Send_PlayerData();
-    if (runsOut(playerDataAndPlayerItemSendTimer, frameTime)) Send_PlayerDataAndPlayerItem();
+    if (platform::runsOut(playerDataSendTimer, frameTime)) Send_PlayerData();
+    if (platform::runsOut(playerDataAndPlayerItemSendTimer, frameTime)) Send_PlayerDataAndPlayerItem();
 }
 
 void ServerPlayer181::Send_PlayerDataAndPlayer() {
