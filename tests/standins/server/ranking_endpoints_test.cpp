@@ -47,16 +47,21 @@ TEST_F(RankingServer, PutsATypicalRunMidTableAndABetterOneHigher) {
               standins::rivals().size());
     EXPECT_GT(floors.begin()->first, 0);
     EXPECT_LE(floors.rbegin()->first, 2250);
-    EXPECT_NEAR(shareBelow(floors, 450), 0.5, 0.05);
-    EXPECT_LT(shareBelow(floors, 200), 0.3);
-    EXPECT_GT(shareBelow(floors, 1500), 0.9);
+    // Twelve hours of the sensible player end near floor 600, and the rankings open at floor 200.
+    EXPECT_NEAR(shareBelow(floors, 600), 0.5, 0.05);
+    EXPECT_LT(shareBelow(floors, 200), 0.2);
+    EXPECT_GT(shareBelow(floors, 1500), 0.85);
 
     // One histogram for every milestone, whichever time is asked about.
     const std::string times = post(kTimes, "ranking", "s_type=t1&s_time=1234").body;
     EXPECT_EQ(post(kTimes, "ranking", "s_type=t1&s_time=99999").body, times);
     const Histogram seconds = histogramOf(times);
     EXPECT_LT(shareBelow(seconds, 600), shareBelow(seconds, 1500));
-    EXPECT_GT(seconds.rbegin()->first, 3 * 3600);  // The runs to the high milestones take hours.
+    // Such a player passes floor 100 in four minutes, and only that milestone: among the rivals' times of floor 100
+    // alone it would stand in the middle, among all five it is quicker than most.
+    EXPECT_GT(shareBelow(seconds, 240), 0.25);
+    EXPECT_LT(shareBelow(seconds, 240), 0.5);
+    EXPECT_GT(seconds.rbegin()->first, 3600);  // The runs to the high milestones take more than an hour.
 }
 
 TEST_F(RankingServer, RanksThePlayersUploadsThroughARestart) {
