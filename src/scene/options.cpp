@@ -96,7 +96,8 @@ void addMainPage(Stage& stage, OptionMana& options) {
 
     constexpr float kTilesTop = 3 * (kRowHeight + kGap) + 18;
     for (int i = 0; i < std::ssize(kTiles); ++i) {
-        addTile(options, page.body, kTiles[i], i % 2, kTilesTop + static_cast<float>(i / 2) * (kRowHeight + kGap));
+        const int row = i / 2;
+        addTile(options, page.body, kTiles[i], i % 2, kTilesTop + static_cast<float>(row) * (kRowHeight + kGap));
     }
 
     ButtonW& privacy =

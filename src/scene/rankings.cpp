@@ -35,8 +35,9 @@ private:
 
 void addTabs(RankingWindow& window, Node& body) {
     for (int type = 0; type < RankingWindow::kTypes; ++type) {
-        const float x = static_cast<float>(type % 3) * (kTabWidth + kGap);
-        const float y = static_cast<float>(type / 3) * (kTabHeight + kGap);
+        const int column = type % 3, row = type / 3;
+        const float x = static_cast<float>(column) * (kTabWidth + kGap);
+        const float y = static_cast<float>(row) * (kTabHeight + kGap);
         auto& tab = addButton<ButtonW>(body, fmt::format("ranking tab {}", type),
                                        Place::box(x, y, kTabWidth, kTabHeight), "ui/tab");
         tab.normal = &sprite("ui/tab");

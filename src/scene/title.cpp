@@ -110,7 +110,8 @@ void addLanguageWindow(Stage& stage, Node& canvas) {
 
     // English takes the first row, and the others stand in pairs.
     for (int n = 0; n < std::ssize(kLanguageNames); ++n) {
-        const float y = -14 - kPitch * static_cast<float>((n + 1) / 2);
+        const int row = (n + 1) / 2;
+        const float y = -14 - kPitch * static_cast<float>(row);
         const Place place =
             Place::at(n % 2 == 0 ? Align::TopRight : Align::TopLeft, {0, y}, {n == 0 ? 556 : 271, kButtonHeight});
         ButtonW& button = addTextButton(window.body, kLanguageNames[n], place, Tone::Cream);

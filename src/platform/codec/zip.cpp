@@ -29,7 +29,7 @@ bool writeZip(const std::filesystem::path& archive, std::span<const ZipEntry> en
         if (!add(zip.get(), entry, std::clamp(level, 0, 9))) return false;
     }
     if (zip_close(zip.get()) != 0) return false;
-    zip.release();  // Closing has freed it.
+    static_cast<void>(zip.release());  // Closing has freed it.
     return true;
 }
 

@@ -39,7 +39,7 @@ public:
 
     /// Real seconds.
     static constexpr double kTimeout = 15;
-    static constexpr std::size_t kLargestReply = 4 * 1024 * 1024;
+    static constexpr std::size_t kLargestReply = std::size_t{4} * 1024 * 1024;
 
     /// The client that exists.
     static inline HttpClient* inst = nullptr;

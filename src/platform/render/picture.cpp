@@ -1,6 +1,8 @@
 #include "platform/render/picture.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -14,7 +16,7 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 std::uint8_t toByte(float channel) {
     // Written so that a NaN gives 0.
-    return channel > 0 ? static_cast<std::uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+    return channel > 0 ? static_cast<std::uint8_t>(std::lround(std::min(channel, 1.0f) * 255)) : 0;
 }
 
 }  // namespace
@@ -53,7 +55,8 @@ std::optional<Picture> Picture::loadPng(const std::filesystem::path& file) {
 
     Picture picture(rgba->w, rgba->h);
     for (int y = 0; y < picture.height; ++y) {
-        std::memcpy(&picture.at(0, y), static_cast<const std::byte*>(rgba->pixels) + y * rgba->pitch,
+        std::memcpy(&picture.at(0, y),
+                    static_cast<const std::byte*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch,
                     sizeof(Pixel) * picture.width);
     }
     return picture;

@@ -30,16 +30,23 @@ struct Picture {
 
     Picture() = default;
     Picture(int columns, int rows, Pixel fill = {})
-        : width(columns), height(rows), pixels(static_cast<std::size_t>(columns * rows), fill) {}
+        : width(columns),
+          height(rows),
+          pixels(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), fill) {}
 
-    [[nodiscard]] Pixel& at(int x, int y) { return pixels[static_cast<std::size_t>(y * width + x)]; }
-    [[nodiscard]] const Pixel& at(int x, int y) const { return pixels[static_cast<std::size_t>(y * width + x)]; }
+    [[nodiscard]] Pixel& at(int x, int y) { return pixels[indexOf(x, y)]; }
+    [[nodiscard]] const Pixel& at(int x, int y) const { return pixels[indexOf(x, y)]; }
 
     /// Half as wide and half as high, each pixel the mean of four.
     [[nodiscard]] Picture halved() const;
 
     [[nodiscard]] static std::optional<Picture> loadPng(const std::filesystem::path& file);
     [[nodiscard]] bool savePng(const std::filesystem::path& file) const;
+
+private:
+    [[nodiscard]] std::size_t indexOf(int x, int y) const {
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x);
+    }
 };
 
 }  // namespace platform

@@ -63,7 +63,8 @@ struct Renderer::State {
             SDL_SetTextureScaleMode(upload.texture, SDL_ScaleModeLinear);
         }
         if (upload.revision != texture.revision()) {
-            SDL_UpdateTexture(upload.texture, nullptr, picture.pixels.data(), picture.width * sizeof(Pixel));
+            SDL_UpdateTexture(upload.texture, nullptr, picture.pixels.data(),
+                              picture.width * static_cast<int>(sizeof(Pixel)));
             upload.revision = texture.revision();
         }
         return upload.texture;
@@ -93,7 +94,7 @@ struct Renderer::State {
     }
 };
 
-Renderer::Renderer(SDL_Window* window) : state_(std::make_unique<State>(window)) {
+Renderer::Renderer(SDL_Window* window) : state_(std::make_unique<State>(State{window})) {
     SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
     state_->renderer.reset(SDL_CreateRenderer(window, -1, 0));
     if (!state_->renderer) throw StartupError(std::string("cannot draw into the window: ") + SDL_GetError());

@@ -90,8 +90,9 @@ std::optional<std::string> decrypt(std::string_view body, std::span<const unsign
 Envelope::Envelope(std::string_view password) {
     if (password.empty()) return;
     Key& key = key_.emplace();
-    require(PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), asBytes(kKeySalt), kKeySalt.size(),
-                              kKeyRounds, EVP_sha256(), key.size(), key.data()));
+    require(PKCS5_PBKDF2_HMAC(password.data(), static_cast<int>(password.size()), asBytes(kKeySalt),
+                              static_cast<int>(kKeySalt.size()), kKeyRounds, EVP_sha256(), static_cast<int>(key.size()),
+                              key.data()));
 }
 
 std::string Envelope::seal(std::string_view contents) const {

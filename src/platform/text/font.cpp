@@ -1,6 +1,7 @@
 #include "platform/text/font.h"
 
 #include <cmath>
+#include <cstddef>
 #include <map>
 #include <utility>
 
@@ -150,7 +151,7 @@ Font::Coverage Font::rasterise(const Raster& raster) const {
     const auto& [root, left, top, bitmap] = *reinterpret_cast<FT_BitmapGlyph>(glyph);
     Coverage coverage{left, top, static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows)};
     for (int row = 0; row < coverage.height; ++row) {
-        const std::uint8_t* first = bitmap.buffer + row * bitmap.pitch;
+        const std::uint8_t* first = bitmap.buffer + static_cast<std::ptrdiff_t>(row) * bitmap.pitch;
         coverage.values.insert(coverage.values.end(), first, first + coverage.width);
     }
     return coverage;

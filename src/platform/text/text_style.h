@@ -11,7 +11,8 @@ enum class Align { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bott
 /// The point of a rectangle that `align` names, as fractions from the bottom left corner.
 [[nodiscard]] constexpr Vec2 fractionsOf(Align align) {
     const int index = static_cast<int>(align);
-    return {static_cast<float>(index % 3) / 2, 1 - static_cast<float>(index / 3) / 2};
+    const int column = index % 3, row = index / 3;
+    return {static_cast<float>(column) / 2, 1 - static_cast<float>(row) / 2};
 }
 
 /// How a text is set in its box. Lengths are in canvas units.

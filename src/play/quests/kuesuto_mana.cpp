@@ -202,7 +202,7 @@ double KuesutoMana::secondsLeft() const {
 }
 
 std::span<const QuestGoal> KuesutoMana::reachedGoals() const {
-    return std::span(goals_).first(static_cast<std::size_t>(getFloorListID + 1));
+    return std::span(goals_).first(static_cast<std::size_t>(getFloorListID) + 1);
 }
 
 QuestRewards KuesutoMana::getHousyuTimes() const {

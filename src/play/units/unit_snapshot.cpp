@@ -52,7 +52,9 @@ std::vector<double> UnitSnapshot::write(std::span<const SavedUnit> units) {
 }
 
 std::vector<SavedUnit> UnitSnapshot::read(std::span<const double> stored, int soldierKinds) {
-    if (stored.empty() || !within(stored.front(), 0, static_cast<double>((stored.size() - 1) / kColumns))) return {};
+    if (stored.empty()) return {};
+    const std::size_t wholeRows = (stored.size() - 1) / kColumns;
+    if (!within(stored.front(), 0, static_cast<double>(wholeRows))) return {};
 
     const auto count = static_cast<std::size_t>(stored.front());
     std::vector<SavedUnit> units;

@@ -166,7 +166,8 @@ BigDoubleVKR heroPriceBase(double nextLv) {
 
 /// A point of speed every ten levels, of which each threshold passed lets only half count.
 float heroSpeed(int lv) {
-    float speed = static_cast<float>(lv / 10 + 100);
+    const int points = lv / 10;
+    float speed = static_cast<float>(points + 100);
     if (lv > 209) speed = 0.5f * speed + 60;
     for (const float threshold : {140.f, 160.f, 180.f, 200.f, 210.f, 220.f}) {
         if (speed > threshold) speed = 0.5f * speed + 0.5f * threshold;

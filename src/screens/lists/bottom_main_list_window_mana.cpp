@@ -71,7 +71,7 @@ void BottomMainListWindowMana::BUTTON_ListClose() {
 }
 
 void BottomMainListWindowMana::BUTTON_lvupbairitu() {
-    lvupbairituMODE = (lvupbairituMODE + 1) % std::ssize(kMultipliers);
+    lvupbairituMODE = (lvupbairituMODE + 1) % static_cast<int>(std::size(kMultipliers));
     SetLvupbairitu();
     AudioMana::ok();
 }

@@ -89,7 +89,7 @@ TEST(SaveStore, DetectsEveryTruncationAndEveryFlippedBit) {
             EXPECT_FALSE(envelope.open(good.substr(0, length)));
         for (std::size_t bit = 0; bit < good.size() * 8; ++bit) {
             std::string flipped = good;
-            flipped[bit / 8] ^= static_cast<char>(1 << bit % 8);
+            flipped[bit / 8] = static_cast<char>(flipped[bit / 8] ^ 1 << bit % 8);
             EXPECT_FALSE(envelope.open(flipped)) << bit;
         }
     }

@@ -69,7 +69,8 @@ protected:
 
     HeroListContent& upgrade(int content) {
         const auto& order = ListHeroContentMane::contentZyunban;
-        return *row<ListHeroContentMane>(std::ranges::find(order, content) - order.begin()).heroListContent;
+        return *row<ListHeroContentMane>(static_cast<int>(std::ranges::find(order, content) - order.begin()))
+                    .heroListContent;
     }
     SoldierListContent& soldier(int kind) { return *row<ListSoldierContentMane>(kind).soldierListContent; }
     ShopListContent& offer(int id) { return *row<ListShopContentMane>(id).shopListContent; }
