@@ -92,6 +92,7 @@ constexpr auto kSameAsEnglish = std::to_array<SameAsEnglish>({
     {"soldier12", "id"},
     {"soldier15", "id fr"},
     {"突撃", "fr"},
+    {"ボーナス！", "id"},
 });
 
 bool mayBeSameAsEnglish(std::string_view key, int language) {
