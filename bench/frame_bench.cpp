@@ -2,21 +2,18 @@
 // percentile and 200 MB.
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/random.h"
+#include "crowd.h"
+#include "in_own_process.h"
 #include "platform/render/frame.h"
 #include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
 #include "play/units/my_manager.h"
 #include "playtest/playtest.h"
-#include "progression/stats/data_my_prame.h"
 #include "save/records/data_v_iro81_wrapper.h"
 
 namespace {
@@ -58,25 +55,13 @@ Playtest::FrameTimes firstRun(Playtest& game) {
     return game.takeFrameTimes();
 }
 
-/// Every floor is open and none sealed, and 3,400 invincible heroes stand all over the tower, with `attack`.
+/// The crowd of crowd.h, with `attack`.
 Playtest::FrameTimes crowdedTower(Playtest& game, const BigDoubleVKR& attack) {
-    constexpr int kUnits = 3400;
-    constexpr int kFloors = EnemyFloorManager::zissouFloor_okFloor;
-    DataVIro81Wrapper::setBestFloor(kFloors);
+    crowd::openTower();
     leaveTitle(game);
-
-    static dataMyPrame invincible;
-    invincible.hp = BigDoubleVKR(1e200).getKakeru(1e200);
-    invincible.atk = attack;
-    invincible.speed = 200;
-    MyManager& units = *MainGame::inst->myMana;
     const auto playSeconds = [&](int seconds) {
         for (int second = 0; second < seconds; ++second) {
-            units.setParame(invincible);
-            units.setHeroOkTimes(kUnits);
-            for (int missing = kUnits - units.unitsAlive(); missing > 0; --missing) {
-                units.makeMy({0, platform::Random::range(0, kFloors) * kFloorHeight + 1});
-            }
+            crowd::refill(attack);
             game.wait(1);
         }
         return game.takeFrameTimes();
@@ -85,9 +70,8 @@ Playtest::FrameTimes crowdedTower(Playtest& game, const BigDoubleVKR& attack) {
     return playSeconds(kSecondsMeasured);
 }
 
-/// The heroes kill whatever they meet, so that coins, drops and new enemies never stop.
 Playtest::FrameTimes worstCase(Playtest& game) {
-    return crowdedTower(game, BigDoubleVKR(1e200).getKakeru(1e200));
+    return crowdedTower(game, crowd::deadly());
 }
 
 /// The heroes barely scratch the enemies, so that every slot of every floor holds one: about 11,000.
@@ -109,23 +93,11 @@ Outcome playInEmptyFolder(Scenario scenario) {
     return outcome;
 }
 
-// A game can be launched once in a process, and only a process of its own shows its peak memory.
 void Frame(benchmark::State& state, Scenario scenario) {
     for (auto _ : state) {
-        Outcome outcome;
-        std::array<int, 2> ends{};
-        if (pipe(ends.data()) != 0) return state.SkipWithError("no pipe");
-        const pid_t child = fork();
-        if (child == 0) {
-            outcome = playInEmptyFolder(scenario);
-            _exit(write(ends[1], &outcome, sizeof outcome) != sizeof outcome);
-        }
-        close(ends[1]);
-        const bool answered = read(ends[0], &outcome, sizeof outcome) == sizeof outcome;
-        close(ends[0]);
-        rusage usage{};
-        if (child < 0 || wait4(child, nullptr, 0, &usage) < 0 || !answered || !outcome.drawn)
-            return state.SkipWithError("the game failed");
+        const auto run = inOwnProcess([scenario] { return playInEmptyFolder(scenario); });
+        if (!run.result || !run.result->drawn) return state.SkipWithError("the game failed");
+        const Outcome& outcome = *run.result;
 
         state.SetIterationTime(outcome.times.mean / 1000);
         state.counters["p99_ms"] = outcome.times.p99;
@@ -133,7 +105,7 @@ void Frame(benchmark::State& state, Scenario scenario) {
         state.counters["units"] = outcome.units;
         state.counters["enemies"] = outcome.enemies;
         state.counters["floors"] = outcome.openFloors;
-        state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024;
+        state.counters["peak_MB"] = static_cast<double>(run.usage.ru_maxrss) / 1024;
     }
 }
 

@@ -21,8 +21,15 @@ add_tests(core_tests FOLDERS tests/foundation tests/save tests/serverlink tests/
 add_tests(game_tests FOLDERS tests/play tests/screens tests/online tests/ads tests/scene USES playtest)
 add_tests(bake_tests FOLDERS tests/bake USES baker)
 
+# The game broken on purpose: at random, killed, on damaged files, a full disk, jumping clocks and hostile servers.
+# QUENVALE_LONG_FORM=1 makes it the long form, which scripts/robustness runs.
+add_tests(robustness_tests FOLDERS tests/robustness USES playtest PkgConfig::server_libraries)
+target_compile_definitions(robustness_tests PRIVATE QUENVALE_JOURNEYS="${PROJECT_SOURCE_DIR}/tests/journeys")
+
 add_test(NAME Floors.TheTableIsWhatItsGeneratorWrites WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
     COMMAND sh -c "LC_ALL=C awk -f tools/floors/floors.awk | cmp - data/tables/floors.tsv")
+
+add_test(NAME Tiers.IncludesPointDown COMMAND ${PROJECT_SOURCE_DIR}/tests/tiers/includes_point_down.sh ${PROJECT_SOURCE_DIR})
 
 file(GLOB journeys CONFIGURE_DEPENDS tests/journeys/*.play)
 foreach(journey ${journeys})
@@ -30,15 +37,25 @@ foreach(journey ${journeys})
     add_test(NAME Journey.${name} COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/run $<TARGET_FILE:quenvale-playtest> ${journey})
     set_tests_properties(Journey.${name} PROPERTIES TIMEOUT 600)
 endforeach()
+add_test(NAME Journey.readme_screenshots
+    COMMAND ${PROJECT_SOURCE_DIR}/tests/journeys/run $<TARGET_FILE:quenvale-playtest> ${PROJECT_SOURCE_DIR}/docs/screenshots/take.play)
 
-# The real window, on a virtual display. It leaves its pictures in window/.
+# The real window, on a virtual display that keeps its picture in the working folder. RealWindow leaves its pictures
+# in window/, and RealGame, which plays the whole game from the title to a first purchase and a clean quit, in
+# real-game/.
 add_program(window_tests FOLDERS tests/window USES platform GTest::gtest_main)
 target_include_directories(window_tests PRIVATE tests)
-file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/window)
+file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/window ${PROJECT_BINARY_DIR}/real-game)
+set(virtual_display xvfb-run --auto-servernum "--server-args=-screen 0 800x1200x24 -fbdir .")
 add_test(NAME RealWindow WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/window
-    COMMAND xvfb-run --auto-servernum "--server-args=-screen 0 800x1200x24 -fbdir ." $<TARGET_FILE:window_tests>)
+    COMMAND ${virtual_display} $<TARGET_FILE:window_tests> --gtest_filter=RealWindow.*)
+# Its display's number is sought from elsewhere, so that the two can start at the same moment.
+add_test(NAME RealGame WORKING_DIRECTORY ${PROJECT_BINARY_DIR}/real-game
+    COMMAND ${virtual_display} --server-num=140 $<TARGET_FILE:window_tests> --gtest_filter=RealGame.*)
 # The display's drivers never free what they keep, which a sanitized build would report.
-set_tests_properties(RealWindow PROPERTIES TIMEOUT 300
+set_tests_properties(RealWindow RealGame PROPERTIES TIMEOUT 300
     ENVIRONMENT "SDL_VIDEODRIVER=x11;SDL_AUDIODRIVER=dummy;ASAN_OPTIONS=detect_leaks=0")
+set_property(TEST RealGame APPEND PROPERTY ENVIRONMENT
+    "QUENVALE=$<TARGET_FILE:quenvale>;QUENVALE_PLAYTEST=$<TARGET_FILE:quenvale-playtest>")
 
 add_program(quenvale-bench FOLDERS bench USES playtest benchmark::benchmark_main)

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cstdio>
+#include <string>
 
 namespace platform {
 namespace {
@@ -10,9 +11,24 @@ namespace {
 bool logEnabled = true;
 int exceptions = 0;
 
+/// The game colours some of its lines for a console that shows rich text; a terminal shows the words alone.
+std::string withoutColours(std::string_view text) {
+    std::string plain;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        const std::size_t end = rest.find('>');
+        if ((rest.starts_with("<color=") || rest.starts_with("</color>")) && end != std::string_view::npos) {
+            at += end + 1;
+        } else {
+            plain += text[at++];
+        }
+    }
+    return plain;
+}
+
 /// Unlike fmt::print, this does not throw when nobody reads stderr any more.
 void write(std::string_view prefix, std::string_view text) {
-    std::fputs(fmt::format("{}{}\n", prefix, text).c_str(), stderr);
+    std::fputs(fmt::format("{}{}\n", prefix, withoutColours(text)).c_str(), stderr);
 }
 
 }  // namespace

@@ -15,6 +15,8 @@ namespace {
 void addHint(Stage& stage) {
     auto& tutorial = stage.add<TutorialManager>(addRect(stage.layer(Layer::Lists), "tutorial"));
     stage.link(tutorial.mainC);
+    // Behind the list sheet: an open list hides a hint that would cover its rows.
+    tutorial.node().setSiblingIndex(0);
 
     // The hint stands on its pivot, 90 to the right of what the tail points at.
     Node& hint = addRect(tutorial.node(), "hint", Place::at(Align::Bottom, {0, 0}, {340, 90}));

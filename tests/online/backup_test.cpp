@@ -96,6 +96,7 @@ TEST_F(Backups, ABadBackupIsRefusedBeforeThePreview) {
         changed([](Backup& b) { b.itemID[1] = 5; }),
         changed([](Backup& b) { b.gei[3] = std::numeric_limits<double>::infinity(); }),
         changed([](Backup& b) { b.gei[GeiSlot::kBestFloorEver] = 1e12; }),
+        changed([](Backup& b) { b.gei[GeiSlot::kBestItemFloorEver] = 1e300; }),
         Codec::encode(",coin:[1,-7,1]" + plain),
         Codec::encode(",coin1:[1,7,8,0]" + plain),
         Codec::encode(plain + std::string(1 << 20, ' ')),

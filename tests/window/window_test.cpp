@@ -1,4 +1,4 @@
-// Runs on a virtual display of 800 x 1200 pixels that keeps its picture in the working folder; see cmake/tests.cmake.
+// Runs on the virtual display of virtual_display.h.
 
 #include "platform/host/window.h"
 
@@ -10,33 +10,18 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include "platform/host/assets.h"
 #include "platform/host/device.h"
 #include "platform/input/input.h"
 #include "platform/log.h"
 #include "platform/render/frame.h"
 #include "platform/scene/world.h"
 #include "window/trial_scene.h"
+#include "window/virtual_display.h"
 
 namespace platform {
 namespace {
 
-constexpr glm::ivec2 kDisplay{800, 1200};
 constexpr double kPatience = 30;
-
-/// A part of what the display shows. Its file ends with the pixels, as blue, green, red and a spare byte.
-Picture grab(glm::ivec2 corner, glm::ivec2 size) {
-    const std::string file = readDataFile("Xvfb_screen0");
-    const auto* display = reinterpret_cast<const Pixel*>(file.data() + file.size()) - kDisplay.x * kDisplay.y;
-    Picture picture(size.x, size.y);
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            const Pixel swapped = display[(corner.y + y) * kDisplay.x + corner.x + x];
-            picture.at(x, y) = {swapped.b, swapped.g, swapped.r, 255};
-        }
-    }
-    return picture;
-}
 
 /// Allows for rounding, and for a few edges that fall the other way.
 bool alike(const Picture& a, const Picture& b) {

@@ -29,7 +29,7 @@ Layout layOut(const Sheet& sheet, double zoom) {
     double y = kGap;
     for (const Sprite& sprite : sheet.sprites()) {
         std::string label = sprite.name.substr(sprite.name.find('/') + 1);
-        const double width = std::ceil(std::max(sprite.width * zoom, label.size() * kLetterWidth));
+        const double width = std::ceil(std::max(sprite.width * zoom, static_cast<double>(label.size()) * kLetterWidth));
         if (x + width > kRowWidth) {
             x = kGap;
             y = layout.height;

@@ -5,6 +5,7 @@
 #include "ads/native/native_ad_loader.h"
 #include "ads/native/native_ad_view.h"
 #include "ads/native/pim_ad_native_view_ex.h"
+#include "platform/log.h"
 #include "platform/random.h"
 #include "platform/time/clock.h"
 #include "save/records/data_v_iro81_wrapper.h"
@@ -64,6 +65,7 @@ void NativeAdMana::GameAction(PimInitMana::NativeADActionType type) {
 
 void NativeAdMana::onWake() {
     viweEx->node().setActive(false);
+    if (!nativeAdView) platform::Log::line("未アタッチエラー");
     if (!matomeOn) setEnabled(false);
 }
 

@@ -54,10 +54,12 @@ void KumoTakarabako::appear() {
     setTime = 0;
     aoTkarabakoStartOk = 2;
     view->init();
-    const float left = view->cameraMin.x;
-    tx = std::max(Random::range(-185.0f, -165.0f),
-                  left + std::clamp(std::abs(left) * 0.1f, 50.0f, 130.0f) + Random::range(-5.0f, 10.0f));
+    // The draws come one by one, in a fixed order, so that a seeded run places the chest the same way every time.
+    tx = Random::range(-185.0f, -165.0f);
     ty = Random::range(-80.0f, -40.0f);
+    const float left = view->cameraMin.x;
+    const float margin = std::clamp(std::abs(left) * 0.1f, 50.0f, 130.0f) + Random::range(-5.0f, 10.0f);
+    tx = std::max(tx, left + margin);
     fy = kDropHeight;
     sp->setVisible(true);
 }

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "foundation/text/text_of.h"
-#include "foundation/text/vkr_str.h"
 #include "foundation/util/other_extension.h"
 #include "platform/text/format.h"
 
@@ -47,14 +46,7 @@ std::optional<std::vector<double>> StringMakeData::getDoubleA(std::string_view s
                                                               std::size_t length) {
     const std::string_view text = getH(source, id);
     if (text.empty()) return std::vector<double>(length);
-
-    std::vector<double> values;
-    for (const std::string_view piece : VKRStr::split(text, ',')) {
-        const auto value = platform::parseDouble(piece);
-        if (!value) return std::nullopt;
-        values.push_back(*value);
-    }
-    return values;
+    return OtherExtension::ChengeString_TA<double>(text);
 }
 
 std::string_view StringMakeData::getH(std::string_view source, std::string_view id) {

@@ -39,8 +39,9 @@ struct OtherExtension {
     /// The values with commas between them.
     [[nodiscard]] static std::string ChengeTA_String(const auto& values) { return commaSeparated(values); }
 
-    /// The reverse of `ChengeTA_String`. None unless every piece is a whole number.
-    [[nodiscard]] static std::optional<std::vector<int>> ChengeString_TA(std::string_view text);
+    /// The reverse of `ChengeTA_String`, for whole numbers (`int`) or any (`double`). None unless every piece is one.
+    template <typename T = int>
+    [[nodiscard]] static std::optional<std::vector<T>> ChengeString_TA(std::string_view text);
 
 private:
     template <typename T>

@@ -90,7 +90,8 @@ bool Backup::isSound(int itemKinds) const {
                        std::ssize(gei) == GeiSlot::kCount && itemID.size() == DataVIro73::kItemSlots &&
                        itemLV.size() == DataVIro73::kItemSlots && nidA.size() == DataVIro13::inst().nidA.size();
     return whole && listsItemsOnce(itemID, itemKinds) && std::ranges::min(itemLV) >= kNoItem &&
-           isFloorOrUnset(bfo25[Bfo25Slot::kBestFloor]) && isFloorOrUnset(gei[GeiSlot::kBestFloorEver]);
+           isFloorOrUnset(bfo25[Bfo25Slot::kBestFloor]) && isFloorOrUnset(gei[GeiSlot::kBestFloorEver]) &&
+           isFloorOrUnset(gei[GeiSlot::kBestItemFloorEver]);
 }
 
 int Backup::itemCount() const {

@@ -112,18 +112,22 @@ public:
         SDL_FreeSurface(surface);
     }
 
+    [[nodiscard]] double lastFrameWork() const { return lastFrameWork_; }
+
     void run(World& world) {
         SleepWatch sleepWatch;
         Ticks::time_point frameDue = Ticks::now();
         while (!Device::takeQuitRequest()) {
             if (sleepWatch.slept()) world.wakeFromSleep();
             if (world.paused()) SDL_WaitEventTimeout(nullptr, kPausedWaitMs);
+            const Ticks::time_point begun = Ticks::now();
             for (SDL_Event event; SDL_PollEvent(&event);) handle(event, world);
             if (world.paused()) continue;
 
             world.step();
             followTextEntry();
             guarded([this] { renderer_.draw(); });
+            lastFrameWork_ = std::chrono::duration<double>(Ticks::now() - begun).count();
 
             frameDue = std::max(frameDue + kFramePeriod, Ticks::now());
             std::this_thread::sleep_until(frameDue);
@@ -202,6 +206,7 @@ private:
     WindowHandle window_;
     Renderer renderer_;
     AudioDevice audio_;
+    double lastFrameWork_ = 0;
 };
 
 Window::Window(const char* title) : desktop_(std::make_unique<Desktop>(title)) {}
@@ -214,6 +219,10 @@ void Window::setIcon(const Sprite& icon) {
 
 void Window::run(World& world) {
     desktop_->run(world);
+}
+
+double Window::lastFrameWork() const {
+    return desktop_->lastFrameWork();
 }
 
 const char* Window::systemLocale() {

@@ -18,6 +18,9 @@ public:
 
     /// Runs and draws frames until the window is closed, a signal comes or the game asks to quit.
     void run(World& world);
+    /// Seconds that the last frame took, from its events to the end of its drawing: the part of the frame period
+    /// that was not spent waiting.
+    [[nodiscard]] double lastFrameWork() const;
 
     /// The user's locale for messages, by the usual environment variables.
     [[nodiscard]] static const char* systemLocale();

@@ -28,11 +28,13 @@ std::string Fields::encode() const {
 
 Fields Fields::split(std::string_view text) {
     Fields pairs;
-    for (const auto range : text | std::views::split('&') | std::views::take(kMostPieces)) {
-        const std::string_view piece(range.begin(), range.end());
+    for (int pieces = 0; pieces < kMostPieces; ++pieces) {
+        const std::string_view piece = text.substr(0, text.find('&'));
         if (const auto equals = piece.find('='); equals != piece.npos) {
             pairs.set(piece.substr(0, equals), piece.substr(equals + 1));
         }
+        if (piece.size() == text.size()) break;
+        text.remove_prefix(piece.size() + 1);
     }
     return pairs;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL.h>
 
@@ -49,6 +50,8 @@ struct Renderer::State {
     std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer{nullptr, SDL_DestroyRenderer};
     std::unordered_map<const Texture*, Upload> uploads;
     DrawList list;
+    /// Those of the frame being drawn.
+    std::vector<const Texture*> textures;
 
     SDL_Texture* uploaded(const Texture& texture) {
         const Picture& picture = texture.picture();
@@ -103,6 +106,12 @@ void Renderer::draw() {
     SDL_GetRendererOutputSize(state_->renderer.get(), &room.x, &room.y);
     const Rect box = letterbox(room);
     composeFrame(state_->list, box.size());
+    std::vector<const Texture*>& textures = state_->textures;
+    textures.clear();
+    for (const DrawList::Batch& batch : state_->list.batches()) {
+        if (batch.texture) textures.push_back(batch.texture);
+    }
+    Texture::load(textures);
 
     state_->clear(box);
     for (const DrawList::Batch& batch : state_->list.batches()) state_->submit(batch);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <span>
 
 #include "platform/render/picture.h"
 
@@ -17,6 +18,8 @@ public:
     /// Empty for a picture that was made in memory.
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
     [[nodiscard]] const Picture& picture() const;
+    /// Reads the pictures of those that are not read yet, side by side: a first frame may need several large ones.
+    static void load(std::span<const Texture* const> textures);
 
     /// The picture, to be changed before the texture is next drawn.
     [[nodiscard]] Picture& edit();

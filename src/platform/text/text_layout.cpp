@@ -167,18 +167,25 @@ Block largestThatFits(std::span<const Cell> cells, const TextStyle& style, Vec2 
     return block;
 }
 
-std::vector<Cell> endInEllipsis(std::span<const Cell> line, bool bold, float fontSize, float width) {
+std::vector<Cell> endInEllipsis(std::span<const Cell> whole, bool bold, float fontSize, float width) {
     // Three stops: the font's own ellipsis floats at mid height, as only Chinese and Japanese want it.
     const bool floating = textLocale() == "ja" || textLocale().starts_with("zh");
     StyledText dots = unstyled(floating ? "…" : "...");
-    if (!line.empty()) std::ranges::fill(dots.styles, line.back().style);
+    if (!whole.empty()) std::ranges::fill(dots.styles, whole.back().style);
     for (CharacterStyle& style : dots.styles) style.icon.reset();
-    const std::vector<Cell> ending = shape(dots, bold);
+    std::vector<Cell> ending = shape(dots, bold);
 
     const float room = width - widthOf(ending, fontSize);
+    std::span<const Cell> line = whole;
     while (!line.empty() && (line.back().isBlank() || widthOf(line, fontSize) > room)) {
         line = line.first(line.size() - 1);
     }
+    // The stops take the place of the first character that they hide, so that the marks keep the text's order.
+    const std::size_t cut = line.size() < whole.size() ? whole[line.size()].glyph.character
+                            : whole.empty()            ? 0
+                                                       : whole.back().glyph.character + 1;
+    for (Cell& stop : ending) stop.glyph.character = cut;
+
     std::vector<Cell> cells(line.begin(), line.end());
     cells.insert(cells.end(), ending.begin(), ending.end());
     return cells;

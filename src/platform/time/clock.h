@@ -43,6 +43,13 @@ private:
     std::atomic<double> skew_ = 0;
 };
 
+/// Takes `seconds` off a countdown that is running while above 0. True once, in the step in which it runs out.
+[[nodiscard]] inline bool runsOut(float& timer, float seconds) {
+    if (timer <= 0) return false;
+    timer -= seconds;
+    return timer <= 0;
+}
+
 /// The time of the current frame and of the world outside, in seconds.
 class Clock {
 public:

@@ -6,7 +6,7 @@ namespace platform {
 
 void TaskScheduler::start(Task task, Object::Id owner) {
     const std::coroutine_handle<> beginning = task.coroutine_;
-    proceed(*tasks_.emplace_back(std::make_unique<Running>(std::move(task), owner, beginning)));
+    proceed(*tasks_.emplace_back(std::make_unique<Running>(Running{std::move(task), owner, beginning})));
 }
 
 void TaskScheduler::suspend(std::coroutine_handle<> waiter, TaskPhase phase, std::function<bool()> condition) {

@@ -72,7 +72,7 @@ void delayedCall(float seconds, std::function<void()> callback, TimeBase base) {
 
 void TweenPlayer::play(Tween tween) {
     const double now = Clock::now(tween.base_);
-    playing_.push_back(std::make_unique<Playing>(std::move(tween), now));
+    playing_.push_back(std::make_unique<Playing>(Playing{std::move(tween), now}));
 }
 
 void TweenPlayer::kill(Object::Id target) {

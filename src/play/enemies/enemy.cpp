@@ -87,16 +87,14 @@ bool Enemy::DamageOn(const BigDoubleVKR& damage, int /*muki*/, bool survives) {
     hp.mainasu(damage);
     showHP();
 
-    // Out of view nobody sees it bounce, so it may sleep on.
     if (!isOutOfScreen()) {
         const float across = Random::range(-10.0f, 10.0f);
         const Vec2 above{across, (std::min(h, kTallest) + 60) / 2 - Random::range(5.0f, 10.0f)};
         mainC->effectC->OnDamegeText(damage, Vec2{node().position()} + above, Effect::NumberKind::DamageDealt);
-
-        const float lift = VecD_y + kHitLift;
-        VecD_y = lift <= kHitLift ? lift : 0.1f * lift + 0.9f * kHitLift;
-        setEnebleTrue();
     }
+    // A second blow while it is in the air adds little.
+    const float lift = VecD_y + kHitLift;
+    VecD_y = lift <= kHitLift ? lift : 0.1f * lift + 0.9f * kHitLift;
     if (hp > 0) return false;
 
     startDying();
@@ -165,6 +163,7 @@ void Enemy::discard() {
 }
 
 void Enemy::setEnebleTrue() {
+    if (enabled()) return;
     spriteROn = !isOutOfScreen();
     setEnabled(true);
 }
@@ -184,7 +183,6 @@ void Enemy::onFrame() {
     } else if (dead) {
         shrink(seconds);
     }
-    setEnebleFlase();
 }
 
 void Enemy::appear(float seconds) {
@@ -201,6 +199,7 @@ void Enemy::startDying() {
     dead = true;
     VecD_y = kDeathLift;
     jmpTime = 0;
+    // Its floor may have lost its last unit in the same exchange, and its slot stays taken until the animation ends.
     setEnebleTrue();
 }
 
@@ -217,7 +216,8 @@ void Enemy::deleteObj() {
 }
 
 void Enemy::onPhysicsStep() {
-    if (startAnime || (dead && !spriteROn)) return;
+    // At rest it stands on the ground, as it does until it is hit.
+    if (startAnime || (dead && !spriteROn) || (VecD_y == 0 && jmpTime == 0)) return;
 
     platform::Node& body = spriteRenderer->node();
     float y = body.localPosition().y;

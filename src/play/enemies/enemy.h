@@ -10,7 +10,8 @@ class MainGame;
 
 /// A monster, a boss or a chest that stands in one slot of a floor.
 ///
-/// Thousands exist at once, so one is enabled only while it appears, bounces or dies.
+/// Thousands exist at once, so one is enabled only while units stand on its floor, or while it appears, bounces or
+/// dies.
 class Enemy : public platform::Component {
 public:
     struct Data {
@@ -54,6 +55,12 @@ public:
     void skillOugonkaOn();
     void skillOugonkaOff();
 
+    // Its frame, which the bookkeeping switches on and off by the units on its floor.
+    void setEnebleTrue();
+    /// Only if it is at rest.
+    void setEnebleFlase();
+    [[nodiscard]] bool enableOk() const { return !startAnime && !dead && VecD_y + jmpTime == 0; }
+
     // Two ends that pay nothing and leave the slot to the caller.
     /// It is seen to die, if it is in view.
     void seal();
@@ -63,11 +70,6 @@ public:
 private:
     void onFrame() override;
     void onPhysicsStep() override;
-
-    void setEnebleTrue();
-    /// Only if it is at rest.
-    void setEnebleFlase();
-    [[nodiscard]] bool enableOk() const { return !startAnime && !dead && VecD_y + jmpTime == 0; }
 
     void placeGauge(float width);
     void showHP();

@@ -108,6 +108,7 @@ void EnemyFloorManager::gameReset() {
             if (enemy) std::exchange(enemy, nullptr)->discard();
         }
     }
+    floorOnEnemy.reset();
     trace.appendResetTrace("g2");
     delayedCoins_ = {};
     trace.appendResetTrace("g3");
@@ -229,6 +230,27 @@ void EnemyFloorManager::revealFloors(float seconds) {
     if (done) ++activeFloorNotOn;
 }
 
+void EnemyFloorManager::ManaCollider3(std::span<const int> myFloorTiems) {
+    for (int floor = activeFloorMin; floor < activeFloorMax; ++floor) {
+        const bool manned = myFloorTiems[floor] > 0;
+        for (Enemy* enemy : GetEnemyA(floor)) {
+            if (!enemy) continue;
+            if (manned) {
+                enemy->setEnebleTrue();
+            } else {
+                enemy->setEnebleFlase();
+            }
+        }
+    }
+}
+
+void EnemyFloorManager::ManaCollider1() {
+    for (int floor = activeFloorMin; floor < activeFloorMax; ++floor) {
+        const std::span<Enemy* const> slots = GetEnemyA(floor);
+        floorOnEnemy[floor] = std::ranges::any_of(slots, [](const Enemy* enemy) { return enemy != nullptr; });
+    }
+}
+
 void EnemyFloorManager::myKaidanOn(int floor) {
     if (activeFloorMax < floor + 2) openFloorAbove(floor);
 }
@@ -250,6 +272,7 @@ void EnemyFloorManager::activeFloorMinOn(int floor) {
     if (wanted < activeFloorMin) return;
 
     for (; activeFloorMin < wanted; ++activeFloorMin) {
+        floorOnEnemy[activeFloorMin] = false;
         for (Enemy*& enemy : floors_.at(activeFloorMin).enemyObjC) {
             if (enemy) std::exchange(enemy, nullptr)->seal();
         }

@@ -38,6 +38,8 @@ public:
     int activeFloorNotOnKousokuHantei = 0;
     /// The floors whose boss has been killed in this run.
     std::bitset<kFloorCount> enemyFloorBossDeadOn;
+    /// The floors that held an enemy at the last beat's count. Sealed floors hold none.
+    std::bitset<kFloorCount> floorOnEnemy;
 
     // The two steps of start-up, the start of play, a frame of it, and a new dungeon.
     void firstInit();
@@ -62,6 +64,13 @@ public:
     [[nodiscard]] platform::Vec2 getEnemyFirstPos(int floor) const { return spawnPoint(floor, 0); }
     /// `firstMake`: the floor is only just being revealed, so the enemy appears faster.
     void makeEnemy(int floor, int slot, bool firstMake);
+
+    // The two halves of the beat's bookkeeping, with the units' count between them.
+    /// Switches on the enemies of the open floors where units stand, by `myFloorTiems`, and lets the others sleep as
+    /// soon as they are at rest.
+    void ManaCollider3(std::span<const int> myFloorTiems);
+    /// Counts the open floors that hold an enemy into `floorOnEnemy`.
+    void ManaCollider1();
 
     // Opening and sealing.
     /// A unit starts up the stairs of `floor`.

@@ -4,13 +4,14 @@
 
 class MainGame;
 
-/// Keeps the books of who is on which floor, ten times a second, in the frame after each beat.
+/// Keeps the books of who is on which floor, ten times a second.
 ///
-/// The enemies need no share of the beat: each one switches itself off once it is at rest, and a hit or the seal
-/// switches it on again, so that a floor full of units costs no more than an empty one until a blow lands.
+/// Each beat takes two frames. In the first the enemies of every floor that held units at the last count are switched
+/// on, and the others off as soon as they are at rest, so that only floors where units stand cost time in a frame. In
+/// the second the enemies are counted by floor, and then the units, which also raises the best floor.
 class ThreedSyori : public platform::Component {
 public:
-    /// Freezes the beat, for the length of a reset.
+    /// Freezes the beat where it is, for the length of a reset.
     static inline bool ThreadPause = false;
 
     // Set by the scene.
@@ -19,7 +20,7 @@ public:
 private:
     void onFrame() override;
 
-    float ManeColliderTime = 0;
-    /// The count is due.
+    float ManeColliderTime = 0;  ///< Seconds since the last beat.
+    /// The beat's second half is due.
     bool OnManaCollider12 = false;
 };

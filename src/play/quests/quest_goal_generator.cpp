@@ -76,6 +76,8 @@ Widening drawWidening(const QuestGoalGenerator& quest) {
     const int early = std::min(lowered(tenths(0.2f, 300)), 20);
     const int third = std::min(lowered(tenths(0.2f, 300)), 10);
     const int scale = tenths(0.25f, 500);
+    // A second noise is drawn and left unused, so that every later draw keeps its place in a seeded sequence.
+    static_cast<void>(Random::range(-0.25f, 0.25f));
     return {.early = early,
             .third = third,
             .last = lowered(scale),
@@ -167,7 +169,9 @@ int drawChestFloor(int goalFloor, float luck) {
 
 int drawFirstChestCount(const QuestGoalGenerator& quest) {
     // The shortest quests make up for their lack of time.
-    return quest.veteran || quest.length <= 480 || (quest.length <= 540 && chance(0.6f)) ? 2 : 1;
+    if (quest.veteran) return 2;
+    if (quest.length > 540) return 1;
+    return chance(0.6f) || quest.length <= 480 ? 2 : 1;
 }
 
 void drawReward(QuestGoal& goal, std::size_t index, bool veteran) {

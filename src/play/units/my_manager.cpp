@@ -8,6 +8,7 @@
 #include "foundation/debug/debug_mana.h"
 #include "online/floor_times/floor_time_rank_mana.h"
 #include "platform/random.h"
+#include "platform/time/clock.h"
 #include "play/economy/main_parame_mana.h"
 #include "play/floors/tower.h"
 #include "play/hub/main_game.h"
@@ -30,13 +31,6 @@ constexpr std::string_view kSwitchesKey = "mOO";
 // In seconds.
 constexpr float kSwitchesSaveDelay = 10;
 constexpr float kFreshTimer = 0.01f;
-
-/// True once, in the frame in which a positive `timer` runs out.
-bool runsOut(float& timer, float frameTime) {
-    if (timer <= 0) return false;
-    timer -= frameTime;
-    return timer <= 0;
-}
 
 }  // namespace
 
@@ -87,15 +81,15 @@ void MyManager::UPD() {
     if (!mainC->gameStartOn || mainC->kuestMana->kuestuStartMati) return;
 
     announceBestFloor();
-    if (runsOut(myONOFFSaveTime, frameTime)) myONOFFSave();
+    if (platform::runsOut(myONOFFSaveTime, frameTime)) myONOFFSave();
     if (DebugMana::isOn(&DebugMana::isDebugDisabledSyutugen)) return;
 
     if (startDelay > 0) {
-        if (runsOut(startDelay, frameTime)) restoreSnapshot();
+        if (platform::runsOut(startDelay, frameTime)) restoreSnapshot();
         return;
     }
     runSoldierTimers(frameTime);
-    if (runsOut(delayMakeTimer, frameTime)) spawnTwins();
+    if (platform::runsOut(delayMakeTimer, frameTime)) spawnTwins();
     if (skillHeroMutekiOn && mainC->mouseDown) summonUnderFinger(frameTime);
     if (skillTibiYuusyaiOn) sendMiniHeroes(frameTime);
 }
@@ -111,7 +105,7 @@ void MyManager::onSuspended() {
     if (myONOFFSaveTime > 0) myONOFFSave();
 }
 
-void MyManager::ManaCollider2() {
+void MyManager::ManaCollider2(const std::bitset<kFloorCount>& /*floorOnEnemy*/) {
     std::ranges::fill(myFloorTiems, 0);
     int bestFloor = DataVIro81Wrapper::bestFloor();
     for (const My* unit : poolMyC) {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <bitset>
 #include <span>
 #include <vector>
 
 #include "platform/scene/node.h"
+#include "play/floors/tower.h"
 
 class AudioMana;
 class ListSoldierContentMane;
@@ -27,8 +29,9 @@ public:
     void gameStart();
     void gameReset();
     void UPD();
-    /// Counts the units on each floor, and raises the best floor to the highest of them.
-    void ManaCollider2();
+    /// Counts the units on each floor, and raises the best floor to the highest of them. It comes right after the
+    /// enemies' count, `floorOnEnemy`, in the beat's bookkeeping; the units' count needs nothing of it.
+    void ManaCollider2(const std::bitset<kFloorCount>& floorOnEnemy);
     /// Puts the snapshot into its record, for the caller to save.
     void saveFromAllSaveFunc();
 

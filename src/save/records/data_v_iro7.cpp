@@ -43,12 +43,8 @@ bool DataVIro7::SAVE_Gaibu() {
 
 void DataVIro7::UPD(float seconds) {
     SaveRecord::UPD(seconds);
-    monitoringTimer += seconds;
-    if (monitoringTimer <= kMonitorPeriod) return;
-    monitoringTimer = 0;
-    if (coinExp.getMonitorData() == moniCoin) return;
-    moniCoin = coinExp.getMonitorData();
-    DelaySAVE(kMonitorSaveDelay);
+    if (monitorChanged(monitoringTimer, moniCoin, kMonitorPeriod, seconds, [this] { return coinExp.getMonitorData(); }))
+        DelaySAVE(kMonitorSaveDelay);
 }
 
 void DataVIro7::readFields(const RecordFile& file) {

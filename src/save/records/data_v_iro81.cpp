@@ -36,12 +36,9 @@ void DataVIro81::DelaySAVE_IFNotTime(float time) {
 
 void DataVIro81::UPD(float seconds) {
     SaveRecord::UPD(seconds);
-    monitoringTimer += seconds;
-    if (monitoringTimer <= kMonitorPeriod) return;
-    monitoringTimer = 0;
-    if (monitorValue() == moniMakeHero_EneDead_SkillON) return;
-    moniMakeHero_EneDead_SkillON = monitorValue();
-    DelaySAVE(kSaveDelay);
+    if (monitorChanged(monitoringTimer, moniMakeHero_EneDead_SkillON, kMonitorPeriod, seconds,
+                       [this] { return monitorValue(); }))
+        DelaySAVE(kSaveDelay);
 }
 
 void DataVIro81::readFields(const RecordFile& file) {

@@ -3,18 +3,8 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "platform/time/clock.h"
 #include "save/vault/vault_var_iro.h"
-
-namespace {
-
-/// True in the frame in which a pending countdown runs out.
-bool runsOut(float& timer, float seconds) {
-    if (timer <= 0) return false;
-    timer -= seconds;
-    return timer <= 0;
-}
-
-}  // namespace
 
 SaveRecord::SaveRecord(int fileID, float backupDelay, std::span<const TagFormat> formats)
     : fileName(VaultVarIro::recordName(fileID)), fileID_(fileID), backupDelay_(backupDelay), file_(fileID, formats) {}
@@ -41,8 +31,8 @@ bool SaveRecord::BackUpSAVE() {
 }
 
 void SaveRecord::UPD(float seconds) {
-    if (runsOut(dlaySaveTimer, seconds)) SAVE();
-    if (runsOut(dlayBackUpTimer, seconds)) BackUpSAVE();
+    if (platform::runsOut(dlaySaveTimer, seconds)) SAVE();
+    if (platform::runsOut(dlayBackUpTimer, seconds)) BackUpSAVE();
 }
 
 void SaveRecord::armSave(float seconds) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +48,18 @@ protected:
     void armSave(float seconds);
     /// Writes one of the tags that `SAVE` leaves as they are. A failure is treated as in `SAVE`.
     bool saveTag(std::string_view tag, platform::StoredValue value);
+
+    /// Counts a frame of `seconds` on `timer`, and once it passes `period` looks at `value()`, for a field that
+    /// changes too often to ask for a write each time. True when that differs from `seen`, which then takes it.
+    static bool monitorChanged(float& timer, double& seen, float period, float seconds, std::invocable auto value) {
+        timer += seconds;
+        if (timer <= period) return false;
+        timer = 0;
+        const double now = value();
+        if (now == seen) return false;
+        seen = now;
+        return true;
+    }
 
 private:
     virtual void readFields(const RecordFile& file) = 0;

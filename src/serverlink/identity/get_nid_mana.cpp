@@ -5,6 +5,7 @@
 #include "foundation/debug/debug_mana.h"
 #include "platform/random.h"
 #include "platform/text/format.h"
+#include "platform/time/clock.h"
 #include "save/records/data_v_iro13.h"
 #include "serverlink/http/vkr_url.h"
 #include "serverlink/http/www_mana.h"
@@ -39,17 +40,13 @@ bool isNidStored() {
     return GetNIDA(kNid) > 1;
 }
 
-/// True in the frame in which a running timer ends.
-bool runsOut(float& timer) {
-    return timer > 0 && (timer -= platform::Clock::frameTime()) <= 0;
-}
-
 }  // namespace
 
 void GetNIDMana::onFrame() {
-    if (runsOut(checkStartTimer)) GetNID();
+    const float frameTime = platform::Clock::frameTime();
+    if (platform::runsOut(checkStartTimer, frameTime)) GetNID();
     if (checkTimer > 0) checkStartTimer = -1;
-    if (runsOut(checkTimer)) {
+    if (platform::runsOut(checkTimer, frameTime)) {
         setEnabled(false);
         ServerCheck();
     }

@@ -14,7 +14,7 @@ namespace {
 using platform::Json;
 
 constexpr std::size_t kLongestName = 128;
-constexpr std::size_t kLongestValue = 64 * 1024;
+constexpr std::size_t kLongestValue = std::size_t{64} * 1024;
 constexpr int kMostEntries = 100;
 constexpr std::size_t kAccountIdLength = 16;
 
@@ -199,7 +199,10 @@ void addBackendEndpoints(Router& router, ServerState& state) {
     router.json("/backend/login",
                 std::bind_front(login, std::ref(database), platform::Settings::text("backend.title_id")));
     for (const auto& [path, answer] : kCalls) {
-        router.json(path, [&database, answer](const Json& request) { return answer(authenticate(database, request)); });
+        // Copied by name, since clang 14, on which scripts/tidy runs, cannot capture a structured binding.
+        router.json(path, [&database, answer = answer](const Json& request) {
+            return answer(authenticate(database, request));
+        });
     }
 }
 

@@ -14,7 +14,7 @@ namespace standins {
 namespace {
 
 constexpr const char* kHost = "127.0.0.1";
-constexpr std::size_t kLargestRequest = 2 * 1024 * 1024;
+constexpr std::size_t kLargestRequest = std::size_t{2} * 1024 * 1024;
 constexpr std::size_t kMostParts = 64;
 constexpr std::size_t kWorkers = 2;
 constexpr int kBacklog = 64;

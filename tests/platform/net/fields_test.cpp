@@ -15,6 +15,19 @@ TEST(Fields, EncodesInOrderAndDecodesBack) {
     EXPECT_EQ(Fields::decode(form.encode()), form);
 }
 
+TEST(Fields, SplitsAReplyAsItStands) {
+    EXPECT_EQ(Fields::split("&a=1=2&&bare&b=%41&a=3&=e&"), (Fields{{"a", "3"}, {"b", "%41"}, {"", "e"}}));
+    EXPECT_TRUE(Fields::split("").empty());
+    EXPECT_EQ(Fields::split("x="), (Fields{{"x", ""}}));
+
+    // A reply of a million pieces is read no further than its first thousand.
+    std::string flood;
+    for (int piece = 0; piece < 1'000'000; ++piece) flood += "k" + std::to_string(piece) + "=1&";
+    const Fields read = Fields::split(flood);
+    EXPECT_EQ(read.size(), 1024);
+    EXPECT_TRUE(read.contains("k1023"));
+}
+
 TEST(Fields, ReadsOnlyFiniteNumbers) {
     const Fields reply = Fields::split("a=NaN&b=inf&c=1e999&d=12x&e=&f=-2.5");
     for (const char* name : {"a", "b", "c", "d", "e", "missing"}) EXPECT_FALSE(reply.number(name)) << name;

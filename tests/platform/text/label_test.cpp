@@ -60,6 +60,15 @@ TEST_F(Labels, CutWhatDoesNotFitWithAnEllipsis) {
     ASSERT_EQ(layout.marks.size(), 8u);
     EXPECT_EQ(layout.marks.back().glyph, Font::current(false).shape(U"…").front().id);
     EXPECT_TRUE(layout.overflows);
+    // The ellipsis stands for the first character that it hides.
+    EXPECT_EQ(layout.marks.back().character, 7u);
+
+    setTextLocale("en");
+    for (const Vec2 box : {Vec2(60, 30), Vec2(0, 30)}) {
+        const TextLayout& dots = make("one two three four", box, {.ellipsis = true}).layout();
+        EXPECT_TRUE(std::ranges::is_sorted(dots.marks, {}, &TextLayout::Mark::character)) << box.x;
+        EXPECT_LE(dots.marks.back().character, 18u) << box.x;
+    }
 }
 
 TEST_F(Labels, FitExactlyInTheirPreferredSize) {

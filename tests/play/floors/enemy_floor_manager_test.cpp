@@ -9,6 +9,8 @@
 #include "play/economy/reset_reporter.h"
 #include "play/enemies/enemy.h"
 #include "play/floors/floor_mana.h"
+#include "play/hub/threed_syori.h"
+#include "play/units/my_manager.h"
 #include "save/records/data_v_iro13.h"
 #include "save/records/data_v_iro7.h"
 #include "save/records/data_v_iro81_wrapper.h"
@@ -104,22 +106,54 @@ TEST_F(Floors, CoinsFollowTheSlotTheChestTheGoldRainAndTheRankings) {
     EXPECT_EQ(boss(0).spriteRenderer->color().b, 1);
 }
 
-TEST_F(Floors, AnEnemySleepsAtRestAndStillRegenerates) {
-    startWithTop(1);
-    Enemy& enemy = boss(0);
-    EXPECT_FALSE(enemy.enabled());
+TEST_F(Floors, EnemiesRunOnlyWhereUnitsStandAndRegenerateAsleep) {
+    startWithTop(3);
+    EXPECT_FALSE(boss(0).enabled());
+    EXPECT_TRUE(floors->floorOnEnemy[2]);
+    EXPECT_FALSE(floors->floorOnEnemy[3]);
 
+    // A unit on floor 0 wakes its enemies at the next beat, and the other floors sleep on.
+    MyManager& units = find<MyManager>();
+    units.setHeroOkTimes(1);
+    units.makeMy({0, 1});
+    run("wait 0.25");
+    EXPECT_EQ(units.myFloorTiems[0], 1);
+    EXPECT_TRUE(floors->GetEnemyA(0).front()->enabled());
+    EXPECT_FALSE(boss(1).enabled());
+
+    // Once its floor is empty, a bouncing enemy runs on until it has landed.
+    Enemy& enemy = boss(2);
+    std::vector<int> manned(kFloorCount), nobody(kFloorCount);
+    manned[2] = 1;
+    floors->ManaCollider3(manned);
     EXPECT_FALSE(enemy.DamageOn(enemy.hpm.getKakeru(0.15), 1, true));
-    run("wait 0.1");
+    game.frames(2);
+    floors->ManaCollider3(nobody);
+    EXPECT_TRUE(enemy.enabled());
+    game.frames(2);
     EXPECT_GT(enemy.spriteRenderer->node().localPosition().y, 0);
-    run("wait 1");
-    EXPECT_EQ(enemy.spriteRenderer->node().localPosition().y, 0);
+    for (int frame = 0; frame < 60 && enemy.spriteRenderer->node().localPosition().y > 0; ++frame) game.frames(1);
+    floors->ManaCollider3(nobody);
     EXPECT_FALSE(enemy.enabled());
 
-    run("wait 2.5");
+    EXPECT_NEAR(enemy.gauge->scale().x, 0.85, 1e-6);
+    run("wait 3.5");
     EXPECT_NEAR(enemy.gauge->scale().x, 0.955, 0.006);
     run("wait 3.5");
     EXPECT_EQ(enemy.hp, enemy.hpm);
+}
+
+TEST_F(Floors, TheBeatStandsStillDuringAReset) {
+    startWithTop(3);
+    MyManager& units = find<MyManager>();
+    units.setHeroOkTimes(1);
+    ThreedSyori::ThreadPause = true;
+    units.makeMy({0, 1});
+    run("wait 0.5");
+    EXPECT_EQ(units.myFloorTiems[0], 0);
+    ThreedSyori::ThreadPause = false;
+    run("wait 0.25");
+    EXPECT_EQ(units.myFloorTiems[0], 1);
 }
 
 TEST_F(Floors, ABossThatTakesItsKillerAlongOpensTheNextFloor) {
@@ -138,8 +172,11 @@ TEST_F(Floors, TheSealSparesTheTopFiveFloorsAndPaysNothing) {
     const Handle<Enemy> seen = boss(0), unseen = boss(14);
     floors->activeFloorMinOn(30);
     EXPECT_EQ(floors->activeFloorMin, 15);
+    EXPECT_FALSE(floors->floorOnEnemy[14]);
+    EXPECT_TRUE(floors->floorOnEnemy[15]);
     game.frames(1);
     EXPECT_TRUE(seen);
+    EXPECT_TRUE(seen->enabled());
     EXPECT_FALSE(unseen);
 
     floors->activeFloorMinOn(3);
