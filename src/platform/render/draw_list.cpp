@@ -14,7 +14,7 @@ constexpr float kMostTexelsPerPixel = 2.5f;
 constexpr int kMostHalvings = 2;
 
 Vec2 sizeOf(const Texture& texture) {
-    return Vec2(texture.picture().width, texture.picture().height);
+    return Vec2(texture.size());
 }
 
 /// A sprite's page at the size that suits how small the sprite is drawn.

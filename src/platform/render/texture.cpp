@@ -1,34 +1,35 @@
 #include "platform/render/texture.h"
 
-#include <algorithm>
-#include <future>
-#include <vector>
-
 #include "platform/host/assets.h"
 
 namespace platform {
 
 const Picture& Texture::picture() const {
-    if (!picture_) picture_ = Picture::loadPng(file_);
+    if (!picture_) picture_ = reading_.valid() ? reading_.get() : Picture::loadPng(file_);
     if (!picture_) throw StartupError("cannot read the picture " + file_.string());
     return *picture_;
 }
 
-void Texture::load(std::span<const Texture* const> textures) {
-    std::vector<const Texture*> unread;
-    for (const Texture* texture : textures) {
-        if (!texture->picture_ && !texture->file_.empty() && std::ranges::find(unread, texture) == unread.end()) {
-            unread.push_back(texture);
-        }
-    }
-    if (unread.size() < 2) return;
+glm::ivec2 Texture::size() const {
+    if (picture_) return {picture_->width, picture_->height};
+    if (!size_) size_ = Picture::pngSize(file_);
+    if (!size_) throw StartupError("cannot read the picture " + file_.string());
+    return *size_;
+}
 
-    std::vector<std::future<std::optional<Picture>>> reads;
-    for (const Texture* texture : unread) {
-        reads.push_back(std::async(std::launch::async, [&file = texture->file_] { return Picture::loadPng(file); }));
+void Texture::prefetch(std::span<const Texture* const> textures) {
+    for (const Texture* texture : textures) {
+        if (texture->picture_ || texture->reading_.valid() || texture->file_.empty()) continue;
+        texture->reading_ = std::async(std::launch::async, [&file = texture->file_] { return Picture::loadPng(file); });
     }
+}
+
+void Texture::load(std::span<const Texture* const> textures) {
+    prefetch(textures);
     // A picture that cannot be read is reported by picture(), where it is needed.
-    for (std::size_t i = 0; i < unread.size(); ++i) unread[i]->picture_ = reads[i].get();
+    for (const Texture* texture : textures) {
+        if (texture->reading_.valid()) texture->picture_ = texture->reading_.get();
+    }
 }
 
 Picture& Texture::edit() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <optional>
 #include <span>
@@ -18,6 +19,12 @@ public:
     /// Empty for a picture that was made in memory.
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
     [[nodiscard]] const Picture& picture() const;
+    /// In texels. One from a file takes it from the file's header, without reading the picture.
+    [[nodiscard]] glm::ivec2 size() const;
+
+    /// Starts reading the pictures of those that are not read yet, each on a thread of its own, so that a first frame
+    /// finds them read. picture() waits for its own.
+    static void prefetch(std::span<const Texture* const> textures);
     /// Reads the pictures of those that are not read yet, side by side: a first frame may need several large ones.
     static void load(std::span<const Texture* const> textures);
 
@@ -33,6 +40,8 @@ public:
 private:
     std::filesystem::path file_;
     mutable std::optional<Picture> picture_;
+    mutable std::future<std::optional<Picture>> reading_;
+    mutable std::optional<glm::ivec2> size_;
     mutable std::unique_ptr<Texture> halved_;
     int revision_ = 0;
 };

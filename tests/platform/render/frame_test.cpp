@@ -2,6 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <fstream>
+
 #include "platform/host/assets.h"
 #include "platform/host/device.h"
 #include "platform/render/camera.h"
@@ -47,6 +50,30 @@ TEST(Sprites, ComeFromTheBakedTablesWithThePivotFromTheBottom) {
     EXPECT_EQ(findSprite("nowhere/nothing"), nullptr);
     EXPECT_THAT([] { (void)sprite("ui/nothing"); },
                 testing::ThrowsMessage<StartupError>(testing::HasSubstr("ui/nothing")));
+}
+
+TEST(Textures, FromAFileKnowTheirSizeFromItsHeaderAndAreReadAheadOrWhenFirstNeeded) {
+    const TempFolder folder;
+    Picture drawn(3, 2, kRedPixel);
+    drawn.at(2, 1) = kWhitePixel;
+    ASSERT_TRUE(drawn.savePng(folder.path() / "whole.png") && drawn.savePng(folder.path() / "later.png"));
+    std::filesystem::copy_file(folder.path() / "whole.png", folder.path() / "cut.png");
+    std::filesystem::resize_file(folder.path() / "cut.png", 40);
+    std::ofstream(folder.path() / "text.png") << "not a picture at all";
+
+    const Texture whole(folder.path() / "whole.png"), later(folder.path() / "later.png");
+    const Texture cut(folder.path() / "cut.png"), text(folder.path() / "text.png"), none(folder.path() / "none.png");
+    EXPECT_EQ(whole.size(), glm::ivec2(3, 2));
+    EXPECT_EQ(cut.size(), glm::ivec2(3, 2));
+    const std::array ahead{&whole, &cut, &text, &whole};
+    Texture::prefetch(ahead);
+    EXPECT_EQ(whole.picture().pixels, drawn.pixels);
+    EXPECT_EQ(later.picture().pixels, drawn.pixels);
+    for (const Texture* broken : {&cut, &text, &none}) {
+        EXPECT_THROW(static_cast<void>(broken->picture()), StartupError) << broken->file();
+    }
+    EXPECT_THROW(static_cast<void>(text.size()), StartupError);
+    EXPECT_THROW(static_cast<void>(none.size()), StartupError);
 }
 
 TEST_F(Drawing, CullingFollowsEveryKindOfChange) {
