@@ -1,5 +1,7 @@
 #include "platform/render/texture.h"
 
+#include <algorithm>
+
 #include "platform/host/assets.h"
 
 namespace platform {
@@ -40,6 +42,28 @@ Picture& Texture::edit() {
 const Texture& Texture::halved() const {
     if (!halved_) halved_ = std::make_unique<Texture>(picture().halved());
     return *halved_;
+}
+
+std::optional<glm::vec2> Texture::opaqueRows(Rect texels) const {
+    const auto [found, added] = opaqueRows_.try_emplace({texels.x, texels.y, texels.width, texels.height});
+    if (!added) return found->second;
+
+    const Picture& page = picture();
+    const glm::ivec2 size{page.width, page.height};
+    const glm::ivec2 min = glm::clamp(glm::ivec2(glm::ceil(texels.min())), glm::ivec2(0), size);
+    const glm::ivec2 max = glm::clamp(glm::ivec2(glm::floor(texels.max())), min, size);
+    const std::span<const Pixel> pixels = page.pixels;
+    glm::ivec2 longest{0, 0};
+    for (int row = min.y, start = min.y; row < max.y && max.x > min.x; ++row) {
+        const auto across = pixels.subspan(static_cast<std::size_t>(row) * page.width + min.x, max.x - min.x);
+        if (std::ranges::any_of(across, [](Pixel pixel) { return pixel.a < 255; })) {
+            start = row + 1;
+        } else if (row + 1 - start > longest.y - longest.x) {
+            longest = {start, row + 1};
+        }
+    }
+    if (longest.y > longest.x) found->second = glm::vec2(longest);
+    return found->second;
 }
 
 }  // namespace platform

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
 #include <future>
+#include <map>
 #include <memory>
 #include <optional>
 #include <span>
@@ -37,12 +39,17 @@ public:
     /// The texture at half its size, for drawing it small without sparkle.
     [[nodiscard]] const Texture& halved() const;
 
+    /// The longest run of rows, counted from the top of the picture, that are wholly opaque across `texels`.
+    [[nodiscard]] std::optional<glm::vec2> opaqueRows(Rect texels) const;
+
 private:
     std::filesystem::path file_;
     mutable std::optional<Picture> picture_;
     mutable std::future<std::optional<Picture>> reading_;
     mutable std::optional<glm::ivec2> size_;
     mutable std::unique_ptr<Texture> halved_;
+    /// By the corners of the texels asked about; a picture that is edited is not asked.
+    mutable std::map<std::array<float, 4>, std::optional<glm::vec2>> opaqueRows_;
     int revision_ = 0;
 };
 
