@@ -21,8 +21,10 @@ bool isUpright(const Affine& toPixels) {
     return toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0;
 }
 
-Vec2 sizeOf(const Texture& texture) {
-    return Vec2(texture.size());
+/// Where `texels` lie on `texture`, in fractions of its size.
+Rect uvOf(const Texture& texture, Rect texels) {
+    const Vec2 size(texture.size());
+    return Rect::between(texels.min() / size, texels.max() / size);
 }
 
 /// A sprite's page at the size that suits how small the sprite is drawn.
@@ -67,27 +69,22 @@ void DrawList::addTriangle(const Affine& toPixels, const std::array<Vec2, 3>& co
 }
 
 void DrawList::addRectangle(const Affine& toPixels, Rect area, Color color) {
-    if (addQuad(toPixels, area, nullptr, {}, color) && toPixel(color).a == 255 && isUpright(toPixels) &&
-        toPixels.bounds(area).width >= size_.x / 2) {
-        addCover(toPixels, area);
-    }
+    if (addQuad(toPixels, area, nullptr, {}, color) && mayHide(toPixels, area, color)) addCover(toPixels, area);
 }
 
 void DrawList::addTexels(const Affine& toPixels, Rect area, const Texture& texture, Rect texels, Color color) {
-    const Vec2 size = sizeOf(texture);
-    addQuad(toPixels, area, &texture, Rect::between(texels.min() / size, texels.max() / size), color);
+    addQuad(toPixels, area, &texture, uvOf(texture, texels), color);
 }
 
 void DrawList::addSprite(const Affine& toPixels, Rect area, const Sprite& sprite, Color color) {
     const Level level(sprite, toPixels, area.size());
-    const Vec2 size = sizeOf(*level.texture);
-    const Rect texels = level.place(sprite.texels);
-    if (!addQuad(toPixels, area, level.texture, Rect::between(texels.min() / size, texels.max() / size), color) ||
-        toPixel(color).a < 255 || !isUpright(toPixels) || toPixels.bounds(area).width < size_.x / 2) {
-        return;
-    }
-    const auto rows = sprite.page->opaqueRows(sprite.texels);
+    if (!addQuad(toPixels, area, level.texture, uvOf(*level.texture, level.place(sprite.texels)), color)) return;
+    // A page that is not read yet hides nothing this frame: reading it here would keep a first frame from reading its
+    // pages side by side.
+    const auto rows =
+        mayHide(toPixels, area, color) && sprite.page->isRead() ? sprite.page->opaqueRows(sprite.texels) : std::nullopt;
     if (!rows) return;
+
     // In the sprite's units, whose y runs up where the texels' runs down; clear of the filter's reach on every side.
     const Vec2 perTexel = area.size() / sprite.texels.size();
     const Vec2 margin = perTexel * kFilterReach / level.scale;
@@ -133,6 +130,10 @@ bool DrawList::addQuad(const Affine& toPixels, Rect area, const Texture* texture
     quads_.push_back({vertices_.size(), clip_});
     append(texture, {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight});
     return true;
+}
+
+bool DrawList::mayHide(const Affine& toPixels, Rect area, Color color) const {
+    return toPixel(color).a == 255 && isUpright(toPixels) && toPixels.bounds(area).width >= size_.x / 2;
 }
 
 void DrawList::addCover(const Affine& toPixels, Rect area) {

@@ -76,6 +76,8 @@ private:
     /// Whether it was added, and not left out as invisible.
     bool addQuad(const Affine& toPixels, Rect area, const Texture* texture, Rect uv, Color color);
     void append(const Texture* texture, std::initializer_list<Vertex> vertices);
+    /// Whether a quad so drawn is opaque where its picture is, upright, and wide enough to be worth cutting others by.
+    [[nodiscard]] bool mayHide(const Affine& toPixels, Rect area, Color color) const;
     /// Records the part of `area`, in the local units of `toPixels`, that the last quad covers opaquely.
     void addCover(const Affine& toPixels, Rect area);
     void cut(const Quad& quad, Rect cover);

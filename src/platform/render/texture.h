@@ -21,6 +21,8 @@ public:
     /// Empty for a picture that was made in memory.
     [[nodiscard]] const std::filesystem::path& file() const { return file_; }
     [[nodiscard]] const Picture& picture() const;
+    /// Whether picture() is at hand without reading or waiting.
+    [[nodiscard]] bool isRead() const { return picture_.has_value(); }
     /// In texels. One from a file takes it from the file's header, without reading the picture.
     [[nodiscard]] glm::ivec2 size() const;
 
