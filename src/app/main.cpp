@@ -8,6 +8,7 @@
 #include "platform/host/device.h"
 #include "platform/host/window.h"
 #include "platform/render/sprite.h"
+#include "scene/scene.h"
 
 int main(int argc, char** argv) {
     app::Options options;
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     }
 
     try {
+        scene::readTitleArt();
         platform::Device::locale = platform::Window::systemLocale();
         app::prepare(options);
 

@@ -1,5 +1,6 @@
 #include "scene/scene.h"
 
+#include <algorithm>
 #include <array>
 
 #include "foundation/screen/screen_mana.h"
@@ -47,6 +48,14 @@ constexpr std::array kBuilders{
 const MasterData& masterData() {
     static const MasterData tables = MasterData::load(platform::assetPath("tables"));
     return tables;
+}
+
+void readTitleArt() {
+    // The sky, the tower, and the logo with the clouds: a page each.
+    constexpr std::array kOnePerPage{"title/sky", "title/tower", "title/logo_en"};
+    std::array<const platform::Texture*, kOnePerPage.size()> pages{};
+    std::ranges::transform(kOnePerPage, pages.begin(), [](const char* name) { return platform::sprite(name).page; });
+    platform::Texture::prefetch(pages);
 }
 
 void checkData() {

@@ -1,6 +1,7 @@
 #include "platform/render/draw_list.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "platform/render/sprite.h"
 #include "platform/render/texture.h"
@@ -12,9 +13,18 @@ namespace {
 constexpr float kMostTexelsPerPixel = 2.5f;
 /// Any smaller, and the neighbours on a page bleed into each other.
 constexpr int kMostHalvings = 2;
+/// Linear filtering mixes in the texels next to those at a pixel's centre, and these many keep clear of them.
+constexpr float kFilterReach = 2;
 
-Vec2 sizeOf(const Texture& texture) {
-    return Vec2(texture.picture().width, texture.picture().height);
+/// Scaled and moved, but neither turned nor sheared: its rectangles stay upright.
+bool isUpright(const Affine& toPixels) {
+    return toPixels.xAxis.y == 0 && toPixels.yAxis.x == 0;
+}
+
+/// Where `texels` lie on `texture`, in fractions of its size.
+Rect uvOf(const Texture& texture, Rect texels) {
+    const Vec2 size(texture.size());
+    return Rect::between(texels.min() / size, texels.max() / size);
 }
 
 /// A sprite's page at the size that suits how small the sprite is drawn.
@@ -43,6 +53,9 @@ void DrawList::reset(Vec2 size, Color background) {
     clip_ = Rect::between({0, 0}, size);
     vertices_.clear();
     batches_.clear();
+    quads_.clear();
+    covers_.clear();
+    backgroundHidden_ = false;
 }
 
 void DrawList::setClip(Rect area) {
@@ -56,17 +69,29 @@ void DrawList::addTriangle(const Affine& toPixels, const std::array<Vec2, 3>& co
 }
 
 void DrawList::addRectangle(const Affine& toPixels, Rect area, Color color) {
-    addQuad(toPixels, area, nullptr, {}, color);
+    if (addQuad(toPixels, area, nullptr, {}, color) && mayHide(toPixels, area, color)) addCover(toPixels, area);
 }
 
 void DrawList::addTexels(const Affine& toPixels, Rect area, const Texture& texture, Rect texels, Color color) {
-    const Vec2 size = sizeOf(texture);
-    addQuad(toPixels, area, &texture, Rect::between(texels.min() / size, texels.max() / size), color);
+    addQuad(toPixels, area, &texture, uvOf(texture, texels), color);
 }
 
 void DrawList::addSprite(const Affine& toPixels, Rect area, const Sprite& sprite, Color color) {
     const Level level(sprite, toPixels, area.size());
-    addTexels(toPixels, area, *level.texture, level.place(sprite.texels), color);
+    if (!addQuad(toPixels, area, level.texture, uvOf(*level.texture, level.place(sprite.texels)), color)) return;
+    // A page that is not read yet hides nothing this frame: reading it here would keep a first frame from reading its
+    // pages side by side.
+    const auto rows =
+        mayHide(toPixels, area, color) && sprite.page->isRead() ? sprite.page->opaqueRows(sprite.texels) : std::nullopt;
+    if (!rows) return;
+
+    // In the sprite's units, whose y runs up where the texels' runs down; clear of the filter's reach on every side.
+    const Vec2 perTexel = area.size() / sprite.texels.size();
+    const Vec2 margin = perTexel * kFilterReach / level.scale;
+    const float top = area.max().y - (rows->x - sprite.texels.y) * perTexel.y;
+    const float bottom = area.max().y - (rows->y - sprite.texels.y) * perTexel.y;
+    addCover(toPixels,
+             Rect::between({area.x + margin.x, bottom + margin.y}, {area.max().x - margin.x, top - margin.y}));
 }
 
 void DrawList::addNineSlice(const Affine& toPixels, Rect area, const Sprite& sprite, Color color) {
@@ -94,15 +119,74 @@ void DrawList::addNineSlice(const Affine& toPixels, Rect area, const Sprite& spr
     }
 }
 
-void DrawList::addQuad(const Affine& toPixels, Rect area, const Texture* texture, Rect uv, Color color) {
+bool DrawList::addQuad(const Affine& toPixels, Rect area, const Texture* texture, Rect uv, Color color) {
     const Pixel tint = toPixel(color);
-    if (tint.a == 0 || !toPixels.bounds(area).overlaps(clip_)) return;
+    if (tint.a == 0 || !toPixels.bounds(area).overlaps(clip_)) return false;
 
     const Vertex topLeft{toPixels.point({area.x, area.max().y}), tint, uv.min()};
     const Vertex topRight{toPixels.point(area.max()), tint, {uv.max().x, uv.y}};
     const Vertex bottomLeft{toPixels.point(area.min()), tint, {uv.x, uv.max().y}};
     const Vertex bottomRight{toPixels.point({area.max().x, area.y}), tint, uv.max()};
+    quads_.push_back({vertices_.size(), clip_});
     append(texture, {topLeft, topRight, bottomLeft, bottomLeft, topRight, bottomRight});
+    return true;
+}
+
+bool DrawList::mayHide(const Affine& toPixels, Rect area, Color color) const {
+    return toPixel(color).a == 255 && isUpright(toPixels) && toPixels.bounds(area).width >= size_.x / 2;
+}
+
+void DrawList::addCover(const Affine& toPixels, Rect area) {
+    // Pixels are filled where their centres fall, and an edge right on a centre may go either way.
+    constexpr float kDoubt = 0.01f;
+    const Rect pixels = toPixels.bounds(area);
+    const Rect inside = Rect::between(pixels.min() + kDoubt, pixels.max() - kDoubt).intersection(clip_);
+    if (area.width > 0 && area.height > 0 && inside.width > 0 && inside.height > 0) {
+        covers_.push_back({inside, quads_.size() - 1});
+    }
+}
+
+void DrawList::hideOccluded() {
+    // From the front, so that a picture that the one in front has cut short ends inside the cover of the next.
+    for (const Cover& cover : std::views::reverse(covers_)) {
+        backgroundHidden_ = backgroundHidden_ || cover.area == Rect::between({0, 0}, size_);
+        for (std::size_t quad = 0; quad < cover.quadsBefore; ++quad) cut(quads_[quad], cover.area);
+    }
+}
+
+void DrawList::cut(const Quad& quad, Rect cover) {
+    const std::span corners = std::span(vertices_).subspan(quad.first, 6);
+    Vertex& topLeft = corners[0];
+    Vertex& topRight = corners[1];
+    Vertex& bottomLeft = corners[2];
+    Vertex& bottomRight = corners[5];
+    if (topLeft.position.y != topRight.position.y || bottomLeft.position.y != bottomRight.position.y ||
+        topLeft.position.x != bottomLeft.position.x || topRight.position.x != bottomRight.position.x) {
+        return;
+    }
+    const Rect drawn = Rect::between(glm::min(topLeft.position, bottomRight.position),
+                                     glm::max(topLeft.position, bottomRight.position))
+                           .intersection(quad.clip);
+    if (drawn.width <= 0 || drawn.height <= 0 || cover.x > drawn.x || cover.max().x < drawn.max().x) return;
+
+    const bool coversTop = cover.y <= drawn.y && cover.max().y > drawn.y;
+    const bool coversBottom = cover.max().y >= drawn.max().y && cover.y < drawn.max().y;
+    if (coversTop && coversBottom) {
+        for (Vertex& corner : corners) corner = topLeft;
+        return;
+    }
+    if (!coversTop && !coversBottom) return;
+
+    // Moves the corners of the edge that the cover hides onto the cover's edge, and their texels with them.
+    const float edge = coversTop ? cover.max().y : cover.y;
+    const float across = (edge - topLeft.position.y) / (bottomLeft.position.y - topLeft.position.y);
+    const bool topHidden = (topLeft.position.y < bottomLeft.position.y) == coversTop;
+    Vertex& movedLeft = topHidden ? topLeft : bottomLeft;
+    Vertex& movedRight = topHidden ? topRight : bottomRight;
+    const float v = glm::mix(topLeft.uv.y, bottomLeft.uv.y, across);
+    movedLeft.position.y = movedRight.position.y = edge;
+    movedLeft.uv.y = movedRight.uv.y = v;
+    corners[topHidden ? 4 : 3] = topHidden ? topRight : bottomLeft;
 }
 
 void DrawList::append(const Texture* texture, std::initializer_list<Vertex> vertices) {

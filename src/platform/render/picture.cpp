@@ -1,10 +1,13 @@
 #include "platform/render/picture.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <fstream>
 #include <memory>
+#include <string_view>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -48,6 +51,9 @@ Picture Picture::halved() const {
 }
 
 std::optional<Picture> Picture::loadPng(const std::filesystem::path& file) {
+    // Readers on several threads must not race to set up the decoder.
+    static const bool ready = IMG_Init(IMG_INIT_PNG) != 0;
+    if (!ready) return std::nullopt;
     const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
     if (!loaded) return std::nullopt;
     const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
@@ -60,6 +66,23 @@ std::optional<Picture> Picture::loadPng(const std::filesystem::path& file) {
                     sizeof(Pixel) * picture.width);
     }
     return picture;
+}
+
+std::optional<glm::ivec2> Picture::pngSize(const std::filesystem::path& file) {
+    // The signature, then the first chunk's length and name, which must be the header's; then its width and height.
+    constexpr std::string_view kStart{"\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16};
+    std::array<unsigned char, 24> head{};
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.read(reinterpret_cast<char*>(head.data()), head.size()) ||
+        std::memcmp(head.data(), kStart.data(), kStart.size()) != 0) {
+        return std::nullopt;
+    }
+    const auto bigEndian = [&](std::size_t at) {
+        return static_cast<int>(head[at] << 24 | head[at + 1] << 16 | head[at + 2] << 8 | head[at + 3]);
+    };
+    const glm::ivec2 size{bigEndian(16), bigEndian(20)};
+    if (size.x <= 0 || size.y <= 0) return std::nullopt;
+    return size;
 }
 
 bool Picture::savePng(const std::filesystem::path& file) const {

@@ -40,7 +40,10 @@ struct Picture {
     /// Half as wide and half as high, each pixel the mean of four.
     [[nodiscard]] Picture halved() const;
 
+    /// Safe to call from several threads at once.
     [[nodiscard]] static std::optional<Picture> loadPng(const std::filesystem::path& file);
+    /// The width and height that a PNG file's header gives, without reading its pixels.
+    [[nodiscard]] static std::optional<glm::ivec2> pngSize(const std::filesystem::path& file);
     [[nodiscard]] bool savePng(const std::filesystem::path& file) const;
 
 private:

@@ -70,13 +70,17 @@ struct Renderer::State {
         return upload.texture;
     }
 
-    void clear(Rect box) {
+    /// Blacks out the bars around the letterbox `box` of the window's `room`, and fills it with the background.
+    void clear(Rect box, glm::ivec2 room) {
         const SDL_Rect viewport = toSdl(box);
         const Pixel background = list.background();
         SDL_RenderSetClipRect(renderer.get(), nullptr);
-        SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
-        SDL_RenderClear(renderer.get());
+        if (box != Rect::between({0, 0}, Vec2(room))) {
+            SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, 255);
+            SDL_RenderClear(renderer.get());
+        }
         SDL_RenderSetViewport(renderer.get(), &viewport);
+        if (list.backgroundHidden()) return;
         SDL_SetRenderDrawColor(renderer.get(), background.r, background.g, background.b, 255);
         SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_NONE);
         SDL_RenderFillRect(renderer.get(), nullptr);
@@ -107,6 +111,7 @@ void Renderer::draw() {
     SDL_GetRendererOutputSize(state_->renderer.get(), &room.x, &room.y);
     const Rect box = letterbox(room);
     composeFrame(state_->list, box.size());
+    state_->list.hideOccluded();
     std::vector<const Texture*>& textures = state_->textures;
     textures.clear();
     for (const DrawList::Batch& batch : state_->list.batches()) {
@@ -114,7 +119,7 @@ void Renderer::draw() {
     }
     Texture::load(textures);
 
-    state_->clear(box);
+    state_->clear(box, room);
     for (const DrawList::Batch& batch : state_->list.batches()) state_->submit(batch);
     SDL_RenderPresent(state_->renderer.get());
 }

@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cmath>
+#include <fstream>
+
 #include "platform/host/assets.h"
 #include "platform/host/device.h"
 #include "platform/render/camera.h"
@@ -47,6 +51,30 @@ TEST(Sprites, ComeFromTheBakedTablesWithThePivotFromTheBottom) {
     EXPECT_EQ(findSprite("nowhere/nothing"), nullptr);
     EXPECT_THAT([] { (void)sprite("ui/nothing"); },
                 testing::ThrowsMessage<StartupError>(testing::HasSubstr("ui/nothing")));
+}
+
+TEST(Textures, FromAFileKnowTheirSizeFromItsHeaderAndAreReadAheadOrWhenFirstNeeded) {
+    const TempFolder folder;
+    Picture drawn(3, 2, kRedPixel);
+    drawn.at(2, 1) = kWhitePixel;
+    ASSERT_TRUE(drawn.savePng(folder.path() / "whole.png") && drawn.savePng(folder.path() / "later.png"));
+    std::filesystem::copy_file(folder.path() / "whole.png", folder.path() / "cut.png");
+    std::filesystem::resize_file(folder.path() / "cut.png", 40);
+    std::ofstream(folder.path() / "text.png") << "not a picture at all";
+
+    const Texture whole(folder.path() / "whole.png"), later(folder.path() / "later.png");
+    const Texture cut(folder.path() / "cut.png"), text(folder.path() / "text.png"), none(folder.path() / "none.png");
+    EXPECT_EQ(whole.size(), glm::ivec2(3, 2));
+    EXPECT_EQ(cut.size(), glm::ivec2(3, 2));
+    const std::array ahead{&whole, &cut, &text, &whole};
+    Texture::prefetch(ahead);
+    EXPECT_EQ(whole.picture().pixels, drawn.pixels);
+    EXPECT_EQ(later.picture().pixels, drawn.pixels);
+    for (const Texture* broken : {&cut, &text, &none}) {
+        EXPECT_THROW(static_cast<void>(broken->picture()), StartupError) << broken->file();
+    }
+    EXPECT_THROW(static_cast<void>(text.size()), StartupError);
+    EXPECT_THROW(static_cast<void>(none.size()), StartupError);
 }
 
 TEST_F(Drawing, CullingFollowsEveryKindOfChange) {
@@ -123,6 +151,52 @@ TEST_F(Drawing, ATranslucentNineSliceHasNoSeams) {
     const auto covered = std::ranges::count(picture.pixels, Pixel{51, 51, 51, 255});
     EXPECT_NEAR(covered, 40 * 40 * 0.9, 8);
     EXPECT_EQ(covered + std::ranges::count(picture.pixels, kBlackPixel), 64 * 64);
+}
+
+/// In square pixels, overlaps counted twice: what a rasteriser has to fill.
+float filledArea(const DrawList& list) {
+    float area = 0;
+    for (const DrawList::Batch& batch : list.batches()) {
+        const auto corners = list.verticesOf(batch);
+        for (std::size_t i = 0; i + 2 < corners.size(); i += 3) {
+            const Vec2 a = corners[i + 1].position - corners[i].position,
+                       b = corners[i + 2].position - corners[i].position;
+            area += std::abs(a.x * b.y - a.y * b.x) / 2;
+        }
+    }
+    return area;
+}
+
+TEST(Occlusion, LeavesOutWhatOpaquePicturesHideAndNothingElse) {
+    // Hills, clear above and opaque below, but for one pixel that splits the opaque rows.
+    Picture hills(32, 32, kRedPixel);
+    for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 32; ++x) hills.at(x, y).a = 0;
+    }
+    hills.at(5, 14).a = 128;
+    const Texture hillPage{std::move(hills)}, skyPage{Picture(16, 16, kWhitePixel)};
+    const Sprite hill{.size = {32, 32}, .page = &hillPage, .texels = {0, 0, 32, 32}};
+    const Sprite sky{.size = {16, 16}, .page = &skyPage, .texels = {0, 0, 16, 16}};
+
+    // Upright and upside down; the sky reaches past the target on every side.
+    for (const auto& [hillToPixels, skyToPixels] :
+         {std::pair(Affine{{2.5f, 0}, {0, -2.5f}, {-8, 80}}, Affine{{6.5f, 0}, {0, -6.5f}, {-20, 84}}),
+          std::pair(Affine{{2.5f, 0}, {0, 2.5f}, {-8, -16}}, Affine{{6.5f, 0}, {0, 6.5f}, {-20, -20}})}) {
+        DrawList list;
+        list.reset({64, 64}, kBlack);
+        list.addSprite(skyToPixels, sky.bounds(), sky, kWhite);
+        for (const float y : {20, 40}) list.addRectangle({}, {0, y, 64, 8}, Color{0, 0, 1, 0.5f});
+        list.addRectangle({}, {0, 50, 64, 8}, Color{0, 1, 0, 1});
+        list.addSprite(hillToPixels, hill.bounds(), hill, kWhite);
+        list.addRectangle({}, {30, 0, 4, 64}, Color{0, 1, 0, 1});
+        const Picture whole = rasterise(list);
+        const float filled = filledArea(list);
+
+        list.hideOccluded();
+        EXPECT_TRUE(rasterise(list).pixels == whole.pixels);
+        EXPECT_LT(filledArea(list), filled - 64 * 20);
+        EXPECT_TRUE(list.backgroundHidden());
+    }
 }
 
 TEST_F(Drawing, AScreenshotIsWrittenOrSaysThatItWasNot) {
