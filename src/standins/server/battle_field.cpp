@@ -9,11 +9,12 @@
 namespace standins {
 namespace {
 
-// A run of ten minutes in a new dungeon, in floors. The sensible player's careers (docs/balance.md) climb 97 to 132
-// floors in the first ten minutes of the first new dungeons after the battle opens at floor 170, and 150 to 270 after
-// the later ones, so league C is centred on the first and B and A on the later. Each league's rivals climb higher than
-// the last one's, so that a player who keeps moving up meets a harder field.
-constexpr std::array kMedianFloor{120.0, 170.0, 240.0};
+// A run of ten minutes in a new dungeon, in floors. The sensible player's careers (docs/balance.md) climb 92 to 96
+// floors in the first ten minutes of the first new dungeon after the battle opens at floor 170, and 98 to 256 after
+// the later ones, half of them above 160 and a quarter above 215, so league C is centred on the first, B on the middle
+// of the later and A on their top quarter. Each league's rivals climb higher than the last one's, so that a player who
+// keeps moving up meets a harder field.
+constexpr std::array kMedianFloor{95.0, 160.0, 215.0};
 /// The spread of the rivals' floors, as the deviation of their logarithm.
 constexpr double kSpread = 0.45;
 constexpr int kFewestRivals = 300;

@@ -8,17 +8,18 @@ namespace standins {
 namespace {
 
 // The shape of the field, fitted to the careers that the sensible player plays (docs/balance.md): after twelve hours
-// its best floor is some 600 and its fastest run passes floor 100 in four minutes, so such a player lands
+// its best floor is some 700 and its fastest run passes floor 100 in four minutes, so such a player lands
 // mid-table. Both the top floors and the times spread log-logistically: the median player reaches the median, and a
 // larger shape gathers the field closer round it.
 constexpr int kRivals = 400;
-constexpr double kMedianTopFloor = 600;
+constexpr double kMedianTopFloor = 700;
 constexpr double kTopFloorShape = 2.2;
 constexpr double kMedianSecondsTo100 = 240;
 constexpr double kPaceShape = 2.5;
 /// How much longer each floor takes than the last: the time to floor f is that to 100, times (f / 100) to this power.
-/// Measured runs took six to eight times as long to floor 350 as to floor 100.
-constexpr double kTimeGrowth = 1.5;
+/// Measured runs that passed floor 100 within five minutes took four to eleven times as long to floor 500, six and a
+/// half in the middle.
+constexpr double kTimeGrowth = 1.15;
 /// The tower's last floor that can be reached.
 constexpr int kHighestFloor = 2250;
 

@@ -47,10 +47,11 @@ TEST_F(RankingServer, PutsATypicalRunMidTableAndABetterOneHigher) {
               standins::rivals().size());
     EXPECT_GT(floors.begin()->first, 0);
     EXPECT_LE(floors.rbegin()->first, 2250);
-    // Twelve hours of the sensible player end near floor 600, and the rankings open at floor 200.
-    EXPECT_NEAR(shareBelow(floors, 600), 0.5, 0.05);
-    EXPECT_LT(shareBelow(floors, 200), 0.2);
-    EXPECT_GT(shareBelow(floors, 1500), 0.85);
+    // Twelve hours of the sensible player end near floor 700, the rankings open at floor 200, and one in six has
+    // climbed past floor 1500.
+    EXPECT_NEAR(shareBelow(floors, 700), 0.5, 0.05);
+    EXPECT_LT(shareBelow(floors, 200), 0.1);
+    EXPECT_NEAR(shareBelow(floors, 1500), 0.84, 0.03);
 
     // One histogram for every milestone, whichever time is asked about.
     const std::string times = post(kTimes, "ranking", "s_type=t1&s_time=1234").body;
@@ -58,10 +59,12 @@ TEST_F(RankingServer, PutsATypicalRunMidTableAndABetterOneHigher) {
     const Histogram seconds = histogramOf(times);
     EXPECT_LT(shareBelow(seconds, 600), shareBelow(seconds, 1500));
     // Such a player passes floor 100 in four minutes, and only that milestone: among the rivals' times of floor 100
-    // alone it would stand in the middle, among all five it is quicker than most.
-    EXPECT_GT(shareBelow(seconds, 240), 0.25);
-    EXPECT_LT(shareBelow(seconds, 240), 0.5);
-    EXPECT_GT(seconds.rbegin()->first, 3600);  // The runs to the high milestones take more than an hour.
+    // alone it would stand in the middle, among all five it is quicker than three in four.
+    EXPECT_GT(shareBelow(seconds, 240), 0.18);
+    EXPECT_LT(shareBelow(seconds, 240), 0.28);
+    // The slowest time is that of the rival who only just reaches floor 2000: some fifty minutes, 20 to the power 1.15
+    // times its hundred seconds or so to floor 100.
+    EXPECT_NEAR(seconds.rbegin()->first, 3000, 150);
 }
 
 TEST_F(RankingServer, RanksThePlayersUploadsThroughARestart) {
