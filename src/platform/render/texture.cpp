@@ -1,5 +1,7 @@
 #include "platform/render/texture.h"
 
+#include <SDL_thread.h>
+
 #include <algorithm>
 
 #include "platform/host/assets.h"
@@ -22,7 +24,12 @@ glm::ivec2 Texture::size() const {
 void Texture::prefetch(std::span<const Texture* const> textures) {
     for (const Texture* texture : textures) {
         if (texture->picture_ || texture->reading_.valid() || texture->file_.empty()) continue;
-        texture->reading_ = std::async(std::launch::async, [&file = texture->file_] { return Picture::loadPng(file); });
+        texture->reading_ = std::async(std::launch::async, [&file = texture->file_] {
+            std::optional<Picture> picture = Picture::loadPng(file);
+            // SDL keeps a failure's text for each thread, and frees it by itself only on threads that it started.
+            SDL_TLSCleanup();
+            return picture;
+        });
     }
 }
 
