@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "save/records/value_repair.h"
+
 using platform::Tags;
 
 namespace {
@@ -58,6 +60,14 @@ void DataVIro7::readFields(const RecordFile& file) {
     m5ob = file.wholeArray<double>("m5ob");
     solSkillLVStr = file.value<std::string>("solSkillStr");
     moniCoin = coinExp.getMonitorData();
+}
+
+void DataVIro7::bringIntoRange() {
+    ValueRepair repair(fileName);
+    repair.makeFinite(keO12, 0, "kuesutoOn");
+    repair.clampEach(heroSkillLV, 0, kHighestLevel, "heroSkillLV");
+    repair.clampEach(lvMy, 0, kHighestLevel, "lvMy");
+    if (m5ob) repair.makeFinite(*m5ob, 0, "m5ob");
 }
 
 Tags DataVIro7::takeTags() {
