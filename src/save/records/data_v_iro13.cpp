@@ -56,6 +56,7 @@ void DataVIro13::dataLoad_dataRefactoring() {
     if (takingOver) {
         startTime = {VaultLoad::LoadDouble(0, "startTime")};
         if (enemyDropItemInfo.empty()) enemyDropItemInfo = VaultLoad::LoadIntArray(0, "enemyDropItemInfo");
+        bringIntoRange();
     }
     dataSyori();
 
