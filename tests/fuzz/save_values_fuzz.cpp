@@ -1,5 +1,5 @@
 // A save whose checksum holds but whose values are anything at all, as a player with an editor leaves it. The input
-// is the tags of a record file; it is written as each of the four records, which are loaded and then played on.
+// is the tags of a record file; it is written as each of the records, which are loaded and then played on.
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -17,6 +17,7 @@
 #include "save/records/data_v_iro73.h"
 #include "save/records/data_v_iro81.h"
 #include "save/records/data_v_iro81_wrapper.h"
+#include "save/records/data_v_iro_iranai.h"
 #include "save/vault/vault_var_iro.h"
 #include "support/temp_store.h"
 
@@ -50,6 +51,9 @@ void loadAll() {
     DataVIro81& counters = DataVIro81::inst();
     counters.load();
     staysAsLoaded(counters, &DataVIro81::gei, &DataVIro81::pto15, &DataVIro81::bfo25, &DataVIro81::activeData);
+    DataVIroIranai& collection = DataVIroIranai::Inst();
+    collection.load();
+    staysAsLoaded(collection, &DataVIroIranai::tempBoxGoldLV2Hozon, &DataVIroIranai::ServerPlaDataPlaUPDUnixTime);
 }
 
 /// As the start-up step leaves them, with every slot there.
@@ -97,6 +101,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // Sealed without a password, so that only the values are hostile.
         store.setBytes(VaultVarIro::recordName(record), plain.seal(platform::encodeTags(*tags)));
     }
+    std::filesystem::create_directories(store->folder() / DataVIroIranai::AddFileName);
+    store.setBytes(DataVIroIranai::Inst().FileName, plain.seal(platform::encodeTags(*tags)));
     loadAll();
     playOn();
     return 0;

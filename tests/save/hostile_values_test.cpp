@@ -8,6 +8,7 @@
 #include "save/records/data_v_iro7.h"
 #include "save/records/data_v_iro73.h"
 #include "save/records/data_v_iro81.h"
+#include "save/records/data_v_iro_iranai.h"
 #include "save/records/slots.h"
 #include "support/temp_store.h"
 
@@ -116,6 +117,16 @@ TEST_F(HostileValues, LevelsChestsAndSnapshotsAreHeldInRange) {
     EXPECT_EQ(settings.enemyDropItemInfo[100], 0);
     EXPECT_EQ(settings.enemyDropItemInfo[101], 1);
     EXPECT_THAT(settings.startTime, ElementsAre(0, 0, 1.8e9));
+}
+
+TEST_F(HostileValues, AHeldGoldChestOffersNoMoreLevelsThanAChestGives) {
+    // Each of its levels is granted one by one, so these once took minutes.
+    store.put("irana/viroD284?tag=tempBoxGoldLV2Hozon", Ints{1, INT_MAX, 2, 12, 5, -3});
+    store.put("irana/viroD284?tag=ServerPlaDataPlaUPDUnixTime", kInfinity);
+
+    const DataVIroIranai collection;
+    EXPECT_THAT(collection.tempBoxGoldLV2Hozon, ElementsAre(1, DataVIroIranai::kMostGoldChestLevels, 2, 12, 5, 0));
+    EXPECT_EQ(collection.ServerPlaDataPlaUPDUnixTime, 0);
 }
 
 TEST_F(HostileValues, WhatPlayWritesLoadsExactlyAsItWasWritten) {
