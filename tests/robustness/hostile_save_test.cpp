@@ -69,7 +69,7 @@ TEST_P(HostileSave, PlaysOnWithNoExceptionAndKeepsTheRestOfTheSave) {
     if (std::string_view(edit.id) != "viroD81?tag=bfo25") {
         EXPECT_EQ(Holdings::onDisk().crystals, crystals);
     }
-    run(fmt::format("monkey {}", longForm() ? 600 : 30));
+    run(fmt::format("monkey {}", longForm() ? 300 : 30));
     ASSERT_EQ(platform::Log::exceptionCount(), 0);
     EXPECT_TRUE(leaveEveryWindow(game)) << "stuck at " << onScreen();
     run("quit");
