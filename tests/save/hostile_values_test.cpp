@@ -96,6 +96,7 @@ TEST_F(HostileValues, LevelsChestsAndSnapshotsAreHeldInRange) {
     ASSERT_TRUE(store->writeFile("viroD7", {{"coinExp", Doubles{5, 0, 1}},
                                             {"coinRuikeiExp", Doubles{5, 0, 1}},
                                             {"heroSkillLV", Ints{INT_MAX, -4, 12}},
+                                            {"gaibu", Ints(1000, INT_MAX)},
                                             {"lvMy", Ints{INT_MIN, 3}},
                                             {"kuesutoOn", Doubles{kNaN, 2}},
                                             {"m5ob", Doubles{1, kInfinity, 0.5}}}));
@@ -111,6 +112,8 @@ TEST_F(HostileValues, LevelsChestsAndSnapshotsAreHeldInRange) {
     EXPECT_EQ(run.keO12[1], 2);
     EXPECT_THAT(run.m5ob.value(), ElementsAre(1, 0, 0.5));
     EXPECT_EQ(run.coinExp.getDouble(), 5);
+    EXPECT_EQ(run.gaibu.size(), 2 * DataVIro73::kItemSlots);
+    EXPECT_THAT(run.gaibu, Each(1'000'000));
 
     const DataVIro13 settings;
     EXPECT_EQ(settings.enemyDropItemInfo[99], DataVIro13::kMostDropsOnAFloor);

@@ -35,9 +35,10 @@ public:
     void clampSlots(std::span<double> values, std::span<const SlotRange> ranges, double fallback, std::string_view tag);
     void clampSlots(std::span<int> values, std::span<const SlotRange> ranges, std::string_view tag);
 
-private:
+    /// For a repair of the record's own: `tag` held what play could not produce.
     void note(std::string_view tag);
 
+private:
     std::string record_;
     std::vector<std::string> changed_;
 };
