@@ -82,7 +82,7 @@ void playOn() {
     DataVIro7& run = DataVIro7::inst();
     run.coinRuikeiSumExp.plu(run.coinRuikeiExp).plu(run.coinExp);
     run.coinExp.kakeru(run.coinRuikeiSumExp);
-    (void)run.coinExp.GetStrTani();
+    require(run.coinExp.getDouble_MaxValueIfInfinty() >= 0 || run.coinExp.num < 0);
     Slots::setCrystalBfo25(Slots::crystalBfo25() + 1);
     Slots::setBestFloor(Slots::bestFloorOrBestFloorSum() + 1);
 }
