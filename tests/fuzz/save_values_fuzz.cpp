@@ -2,6 +2,7 @@
 // is the tags of a record file; it is written as each of the records, which are loaded and then played on.
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
@@ -25,8 +26,10 @@ namespace {
 
 using Slots = DataVIro81Wrapper;
 
-void require(bool holds) {
-    if (!holds) std::abort();
+void require(bool holds, const char* what) {
+    if (holds) return;
+    std::fprintf(stderr, "broken: %s\n", what);
+    std::abort();
 }
 
 /// What was loaded is already in range: a second repair changes nothing.
@@ -34,7 +37,7 @@ template <class Record, class... Fields>
 void staysAsLoaded(Record& record, Fields Record::*... fields) {
     const auto loaded = std::make_tuple(record.*fields...);
     record.bringIntoRange();
-    require(loaded == std::make_tuple(record.*fields...));
+    require(loaded == std::make_tuple(record.*fields...), "a second repair changes nothing");
 }
 
 void loadAll() {
@@ -69,20 +72,22 @@ void playOn() {
     padCounters();
     ItemFuncExtends::check();
     ItemFuncExtends::itemLVUP(ItemId::FireSword);
-    require(ItemFuncExtends::getItemLvSum() >= 0);
-    require(!ItemFuncExtends::getItemStr().empty() || ItemFuncExtends::getItemLvSum() == 0);
-    if (ItemFuncExtends::setFloor_NotGetItem(Slots::bestFloor())) require(ItemFuncExtends::getNotGetItemTimes() > 0);
+    require(ItemFuncExtends::getItemLvSum() >= 0, "the item levels add up");
+    require(!ItemFuncExtends::getItemStr().empty() || ItemFuncExtends::getItemLvSum() == 0, "the items are listed");
+    // A chest of the best floor, which the start-up step makes at least the first.
+    if (ItemFuncExtends::setFloor_NotGetItem(std::max(Slots::bestFloor(), 1)))
+        require(ItemFuncExtends::getNotGetItemTimes() > 0, "the chest waits");
     while (ItemFuncExtends::getFloor_And_Set0_NotGetItem() >= 0) continue;
 
     const auto table = drawDropTable({.resets = Slots::resetTimes(),
                                       .attackItemLevel = ItemFuncExtends::getItemLV(ItemId::Attack),
                                       .bestDropFloor = static_cast<int>(Slots::getGEI(GeiSlot::kBestItemFloorEver))});
-    require(table.size() == DataVIro13::kFloors);
+    require(table.size() == DataVIro13::kFloors, "the drop table covers the tower");
 
     DataVIro7& run = DataVIro7::inst();
     run.coinRuikeiSumExp.plu(run.coinRuikeiExp).plu(run.coinExp);
     run.coinExp.kakeru(run.coinRuikeiSumExp);
-    require(run.coinExp.getDouble_MaxValueIfInfinty() >= 0 || run.coinExp.num < 0);
+    require(run.coinExp.getDouble_MaxValueIfInfinty() >= 0 || run.coinExp.num < 0, "the coins keep their sign");
     Slots::setCrystalBfo25(Slots::crystalBfo25() + 1);
     Slots::setBestFloor(Slots::bestFloorOrBestFloorSum() + 1);
 }
