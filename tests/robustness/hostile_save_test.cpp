@@ -50,6 +50,9 @@ const Edit kEdits[] = {
     {"HugeDropsOnEveryFloor", "viroD13?tag=eneDropItemIo", Ints(2505, INT_MAX)},
     {"NoFiniteStatistics", "viroD81?tag=gei", counters(GeiSlot::kCount, kInfinity, 31)},
     {"NoFinitePlayer", "viroD81?tag=pto15", counters(Pto15Slot::kCount, kNaN, 472934859061631)},
+    // Finite, but beyond an int or a float, into which the camera and the login bonus turn some of them.
+    {"HugePlayer", "viroD81?tag=pto15", counters(Pto15Slot::kCount, 1e300, 472934859061631)},
+    {"HugeRun", "viroD81?tag=sin50", Doubles(50, -1e300)},
     {"HighestLevels", "viroD7?tag=lvMy", Ints(40, INT_MAX)},
     {"LowestLevels", "viroD7?tag=heroSkillLV", Ints(13, INT_MIN)},
     {"NoFiniteUnits", "viroD7?tag=m5ob", Doubles(61, kNaN)},

@@ -65,6 +65,8 @@ TEST_F(HostileValues, CountersFallBackToNotSetWhenNotFiniteAndFloorsStayInTheTow
     pto15.resize(Pto15Slot::kCount, kSlotNotSet);
     pto15[Pto15Slot::kResets] = -1e12;
     pto15[Pto15Slot::kLastFullSaveTime] = -kInfinity;
+    pto15[Pto15Slot::kCameraHeight] = 1e300;
+    pto15[Pto15Slot::kLoginBonuses] = 1e20;
     Doubles gei(GeiSlot::kCount, kSlotNotSet);
     gei[GeiSlot::kBestFloorEver] = 1e18;
     gei[GeiSlot::kKills] = 3e9;
@@ -74,7 +76,7 @@ TEST_F(HostileValues, CountersFallBackToNotSetWhenNotFiniteAndFloorsStayInTheTow
     bfo25[Bfo25Slot::kWaitingItems] = INT_MIN;
     bfo25[Bfo25Slot::kMarker] = 77;
     putCounters(pto15, gei, bfo25);
-    store.put("viroD81?tag=sin50", Doubles{3, kNaN, 1.8e9});
+    store.put("viroD81?tag=sin50", Doubles{-1e20, kNaN, 1.8e9});
 
     const DataVIro81 counters;
     EXPECT_EQ(counters.pto15[Pto15Slot::kPlayerId], 472934859061631);
@@ -83,13 +85,15 @@ TEST_F(HostileValues, CountersFallBackToNotSetWhenNotFiniteAndFloorsStayInTheTow
     EXPECT_EQ(counters.pto15[Pto15Slot::kPlayTimeSum], 1e300);
     EXPECT_EQ(counters.pto15[Pto15Slot::kResets], kSlotNotSet);
     EXPECT_EQ(counters.pto15[Pto15Slot::kLastFullSaveTime], kSlotNotSet);
+    EXPECT_EQ(counters.pto15[Pto15Slot::kCameraHeight], 1e6);
+    EXPECT_EQ(counters.pto15[Pto15Slot::kLoginBonuses], 1e9);
     EXPECT_EQ(counters.gei[GeiSlot::kBestFloorEver], DataVIro13::kFloors);
     EXPECT_EQ(counters.gei[GeiSlot::kKills], 3e9);
     EXPECT_EQ(counters.bfo25[Bfo25Slot::kBestFloor], DataVIro13::kFloors);
     EXPECT_EQ(counters.bfo25[Bfo25Slot::kCrystals], 1'000'000'000);
     EXPECT_EQ(counters.bfo25[Bfo25Slot::kWaitingItems], kSlotNotSet);
     EXPECT_EQ(counters.bfo25[Bfo25Slot::kMarker], 77);
-    EXPECT_THAT(first(counters.sin50.a, 3), ElementsAre(3, kSlotNotSet, 1.8e9));
+    EXPECT_THAT(first(counters.sin50.a, 3), ElementsAre(kSlotNotSet, kSlotNotSet, 1.8e9));
 }
 
 TEST_F(HostileValues, LevelsChestsAndSnapshotsAreHeldInRange) {
