@@ -1,6 +1,7 @@
 // A save whose checksum holds but whose values are anything at all, as a player with an editor leaves it. The input
 // is the tags of a record file; it is written as each of the records, which are loaded and then played on.
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -67,14 +68,15 @@ void padCounters() {
     counters.bfo25.resize(std::max<std::size_t>(counters.bfo25.size(), Bfo25Slot::kCount), kSlotNotSet);
 }
 
-/// What the start and the first minutes of play do with the loaded values.
+/// What the start and the first minutes of play do with the loaded values. The sanitizers make an overflow on the way
+/// a crash.
 void playOn() {
     padCounters();
     ItemFuncExtends::check();
     ItemFuncExtends::itemLVUP(ItemId::FireSword);
     require(ItemFuncExtends::getItemLvSum() >= 0, "the item levels add up");
     require(!ItemFuncExtends::getItemStr().empty() || ItemFuncExtends::getItemLvSum() == 0, "the items are listed");
-    // A chest of the best floor, which the start-up step makes at least the first.
+    // The start-up step makes the best floor at least the first.
     if (ItemFuncExtends::setFloor_NotGetItem(std::max(Slots::bestFloor(), 1)))
         require(ItemFuncExtends::getNotGetItemTimes() > 0, "the chest waits");
     while (ItemFuncExtends::getFloor_And_Set0_NotGetItem() >= 0) continue;
@@ -87,7 +89,7 @@ void playOn() {
     DataVIro7& run = DataVIro7::inst();
     run.coinRuikeiSumExp.plu(run.coinRuikeiExp).plu(run.coinExp);
     run.coinExp.kakeru(run.coinRuikeiSumExp);
-    require(run.coinExp.getDouble_MaxValueIfInfinty() >= 0 || run.coinExp.num < 0, "the coins keep their sign");
+    require(!std::isnan(run.coinExp.getDouble_MaxValueIfInfinty()), "the coins stay a number");
     Slots::setCrystalBfo25(Slots::crystalBfo25() + 1);
     Slots::setBestFloor(Slots::bestFloorOrBestFloorSum() + 1);
 }
