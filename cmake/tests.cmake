@@ -4,14 +4,21 @@ find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
 include(GoogleTest)
 
+# The long form of the robustness tests plays for longer than the others may take; scripts/robustness raises this.
+set(QUENVALE_ROBUSTNESS_TIMEOUT 300 CACHE STRING "Seconds that each robustness test may take")
+
 function(add_tests name)
-    add_program(${name} ${ARGN})
+    cmake_parse_arguments(PARSE_ARGV 1 test "" "TIMEOUT" "")
+    if(NOT test_TIMEOUT)
+        set(test_TIMEOUT 300)
+    endif()
+    add_program(${name} ${test_UNPARSED_ARGUMENTS})
     target_include_directories(${name} PRIVATE tests)
     target_link_libraries(${name} PRIVATE GTest::gmock GTest::gtest_main)
     target_precompile_headers(${name} PRIVATE <gmock/gmock.h> <gtest/gtest.h>)
     # Test bodies gain nothing from the optimiser and are slow to go through it.
     target_compile_options(${name} PRIVATE -O0)
-    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT ${test_TIMEOUT})
 endfunction()
 
 add_tests(platform_tests FOLDERS tests/platform USES platform PkgConfig::server_libraries)
@@ -23,7 +30,8 @@ add_tests(bake_tests FOLDERS tests/bake USES baker)
 
 # The game broken on purpose: at random, killed, on damaged files, a full disk, jumping clocks and hostile servers.
 # QUENVALE_LONG_FORM=1 makes it the long form, which scripts/robustness runs.
-add_tests(robustness_tests FOLDERS tests/robustness USES playtest PkgConfig::server_libraries)
+add_tests(robustness_tests FOLDERS tests/robustness USES playtest PkgConfig::server_libraries
+    TIMEOUT ${QUENVALE_ROBUSTNESS_TIMEOUT})
 target_compile_definitions(robustness_tests PRIVATE QUENVALE_JOURNEYS="${PROJECT_SOURCE_DIR}/tests/journeys")
 
 add_test(NAME Floors.TheTableIsWhatItsGeneratorWrites WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}

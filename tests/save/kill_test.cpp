@@ -17,14 +17,15 @@ using testing::Each;
 /// Stamps round after round into every field, and reports each round once it is saved.
 [[noreturn]] void saveForEver(int reports) {
     DataVIro7 run;
-    DataVIro13 chests;
+    DataVIro13 settings;
     for (int round = run.lvMy.empty() ? 1 : run.lvMy[0] + 1;; ++round) {
         run.coinExp.set(round);
         run.lvMy.assign(40, round);
         run.m5ob.emplace(1000, round);
         run.gaibu = {round};
-        chests.enemyDropItemInfo.assign(DataVIro13::kFloors, round);
-        const bool saved = run.SAVE() && run.SAVE_Gaibu() && chests.SAVE() && run.BackUpSAVE() && chests.backupSave();
+        settings.startTime.assign(3, round);
+        const bool saved =
+            run.SAVE() && run.SAVE_Gaibu() && settings.SAVE() && run.BackUpSAVE() && settings.backupSave();
         if (!saved || write(reports, &round, sizeof round) != sizeof round) _exit(1);
     }
 }
@@ -63,7 +64,7 @@ TEST(SaveKill, AKillAtAnyInstantLeavesAWholeSaveWithAllThatWasReported) {
         ASSERT_EQ(run.coinExp.getDouble(), round);
         ASSERT_THAT(run.m5ob.value(), Each(round));
         ASSERT_GE(run.gaibu.at(0), reported);
-        ASSERT_GE(DataVIro13().enemyDropItemInfo.at(DataVIro13::kFloors - 1), reported);
+        ASSERT_GE(DataVIro13().startTime.at(DataVIro13::kLatestStart), reported);
     }
 }
 

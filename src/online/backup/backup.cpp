@@ -11,6 +11,7 @@
 #include "save/records/data_v_iro73.h"
 #include "save/records/data_v_iro81.h"
 #include "save/records/slots.h"
+#include "save/save_data_v_iro_mana.h"
 
 namespace {
 
@@ -83,6 +84,9 @@ void Backup::applyToRecords() const {
     items.itemID = itemID;
     items.itemLV = itemLV;
     items.DelaySAVE();
+
+    // A backup is outside data just as a save file is.
+    for (SaveRecord* record : SaveDataVIroMana::records()) record->bringIntoRange();
 }
 
 bool Backup::isSound(int itemKinds) const {

@@ -6,8 +6,10 @@
 #include <limits>
 #include <string_view>
 
+#include "save/records/data_v_iro13.h"
 #include "save/records/data_v_iro7.h"
 #include "save/records/slots.h"
+#include "save/records/value_repair.h"
 #include "save/vault/vault_load.h"
 
 namespace {
@@ -15,17 +17,21 @@ namespace {
 constexpr int kGoalFile = 98;
 constexpr float kWriteDelay = 0.1f;
 
+/// Far above what one goal pays of a kind, and low enough that the rewards of all goals add up within an int.
+constexpr int kMostRewardOfAKind = 100;
+
 /// The goals are stored as a list for each field.
 struct GoalList {
     std::string_view tag;
     int QuestGoal::*field;
+    int most;  ///< Play stores nothing above, nor below 0.
 };
 
 constexpr auto kGoalLists = std::to_array<GoalList>({
-    {"kuriaLine", &QuestGoal::kuriaLine},
-    {"housyuRedTkarabakoFloor", &QuestGoal::housyuRedBoxFloor},
-    {"housyuRedTkarabakoTimes", &QuestGoal::housyuRedBoxTimes},
-    {"housyuKurisutaru", &QuestGoal::housyuCrystal},
+    {"kuriaLine", &QuestGoal::kuriaLine, DataVIro13::kFloors},
+    {"housyuRedTkarabakoFloor", &QuestGoal::housyuRedBoxFloor, DataVIro13::kFloors},
+    {"housyuRedTkarabakoTimes", &QuestGoal::housyuRedBoxTimes, kMostRewardOfAKind},
+    {"housyuKurisutaru", &QuestGoal::housyuCrystal, kMostRewardOfAKind},
 });
 
 void migrateGoals() {
@@ -90,10 +96,12 @@ void QuestSave::writeSoon() {
 
 QuestGoals QuestSave::loadGoals() {
     QuestGoals goals;
+    ValueRepair repair(VaultVarIro::recordName(kGoalFile));
     for (const GoalList& list : kGoalLists) {
-        const std::vector<int> values = VaultVarIro::LoadIntArrayTag(0, kGoalFile, list.tag);
+        std::vector<int> values = VaultVarIro::LoadIntArrayTag(0, kGoalFile, list.tag);
         if (goals.empty()) goals.resize(values.size());
         if (values.empty() || values.size() != goals.size()) return {};
+        repair.clampEach(values, 0, list.most, list.tag);
         for (std::size_t index = 0; index < goals.size(); ++index) goals[index].*list.field = values[index];
     }
     return goals;

@@ -53,6 +53,7 @@ void migrate() {
     DataVIro73& record = saved();
     if (record.activeData == NotMigrated) {
         copyOldKeys();
+        record.bringIntoRange();
         record.activeData = Copied;
         record.DelaySAVE();
     } else if (record.activeData == Copied) {

@@ -108,6 +108,7 @@ void ParameMane::dataLoad_dataRefactoring() {
     }
     if (record.lvMy.empty()) takeOver(record.lvMy, static_cast<int>(dataMy->param.size()), "lvMy");
     padSavedLevels();
+    record.bringIntoRange();
 
     // The old keys are the only copy until the record is on disk.
     if (!oldKeys.empty() && record.SAVE()) std::ranges::for_each(oldKeys, VaultSousa::Delete);

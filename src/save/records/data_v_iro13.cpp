@@ -1,9 +1,11 @@
 #include "save/records/data_v_iro13.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "foundation/util/vkr_time.h"
+#include "save/records/value_repair.h"
 #include "save/vault/vault_load.h"
 
 using platform::Tags;
@@ -16,6 +18,7 @@ constexpr float kDefaultBannerAspect = 7.2f;
 constexpr std::size_t kVolumeSlots = 5;
 constexpr std::size_t kStartTimeSlots = 3;
 constexpr std::size_t kNidSlots = 4;
+constexpr double kAnyFinite = std::numeric_limits<double>::max();
 
 constexpr TagFormat kFormats[] = {
     {"volumeA", TagFormat::holds<std::vector<int>>},
@@ -53,6 +56,7 @@ void DataVIro13::dataLoad_dataRefactoring() {
     if (takingOver) {
         startTime = {VaultLoad::LoadDouble(0, "startTime")};
         if (enemyDropItemInfo.empty()) enemyDropItemInfo = VaultLoad::LoadIntArray(0, "enemyDropItemInfo");
+        bringIntoRange();
     }
     dataSyori();
 
@@ -82,6 +86,14 @@ void DataVIro13::readFields(const RecordFile& file) {
     startTime = file.wholeArray<double>("startTime").value_or(std::vector<double>());
     enemyDropItemInfo = file.wholeArray<int>("eneDropItemIo").value_or(std::vector<int>());
     nidA = file.array<double>("nidA", kNidSlots);
+}
+
+void DataVIro13::bringIntoRange() {
+    ValueRepair repair(fileName);
+    // A zero start time is one that `dataSyori` has yet to stamp.
+    repair.clampEach(startTime, 0, kAnyFinite, 0, "startTime");
+    repair.clampEach(enemyDropItemInfo, 0, kMostDropsOnAFloor, "eneDropItemIo");
+    repair.makeFinite(nidA, 0, "nidA");
 }
 
 Tags DataVIro13::takeTags() {

@@ -10,6 +10,8 @@ public:
     static constexpr int fileNum = 13;
     static constexpr std::size_t kFloors = 2505;
     static constexpr int kNoLanguageChosen = -2;
+    /// The most chests that the drop table puts on one floor.
+    static constexpr int kMostDropsOnAFloor = 4;
 
     // The slots of `startTime`.
     static constexpr std::size_t kFirstStart = 0;
@@ -38,6 +40,8 @@ public:
     void dataLoad_dataRefactoring();
     /// Stamps this start into `startTime` and gives the chest placement a slot for every floor.
     void dataSyori();
+
+    void bringIntoRange() override;
 
 private:
     void readFields(const RecordFile& file) override;

@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include "save/records/data_v_iro73.h"
+#include "save/records/slots.h"
+#include "save/records/value_repair.h"
+
 using platform::Tags;
 
 namespace {
@@ -9,6 +13,9 @@ namespace {
 constexpr float kBackupDelay = 3.2f;
 constexpr float kMonitorPeriod = 14;
 constexpr float kMonitorSaveDelay = 0.1f;
+/// Above every floor, item id, re-roll count and boost that the run boosts hold; their levels add up within an int.
+constexpr int kHighestBoostValue = 1'000'000;
+constexpr std::size_t kMostBoostValues = 2 * DataVIro73::kItemSlots;
 
 constexpr TagFormat kFormats[] = {
     {"kuesutoOn", TagFormat::holds<std::vector<double>>},
@@ -58,6 +65,19 @@ void DataVIro7::readFields(const RecordFile& file) {
     m5ob = file.wholeArray<double>("m5ob");
     solSkillLVStr = file.value<std::string>("solSkillStr");
     moniCoin = coinExp.getMonitorData();
+}
+
+void DataVIro7::bringIntoRange() {
+    ValueRepair repair(fileName);
+    repair.makeFinite(keO12, 0, "kuesutoOn");
+    if (gaibu.size() > kMostBoostValues) {
+        gaibu.resize(kMostBoostValues);
+        repair.note("gaibu");
+    }
+    repair.clampEach(gaibu, kSlotNotSet, kHighestBoostValue, "gaibu");
+    repair.clampEach(heroSkillLV, 0, kHighestLevel, "heroSkillLV");
+    repair.clampEach(lvMy, 0, kHighestLevel, "lvMy");
+    if (m5ob) repair.makeFinite(*m5ob, 0, "m5ob");
 }
 
 Tags DataVIro7::takeTags() {

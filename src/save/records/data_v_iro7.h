@@ -13,6 +13,8 @@ public:
     static constexpr int fileNum = 7;
     static constexpr std::size_t kQuestSlots = 12;
     static constexpr std::size_t kHeroLevelSlots = 13;
+    /// Above any level that coins buy, and low enough that all the levels add up within an int.
+    static constexpr int kHighestLevel = 10'000'000;
 
     /// Loaded on first use.
     static DataVIro7& inst();
@@ -32,6 +34,8 @@ public:
     /// A longer wait that is already pending stands.
     void DelaySAVE(float time);
     bool SAVE_Gaibu();
+
+    void bringIntoRange() override;
 
     /// Also looks at the coins every few seconds: they change too often to ask for a write each time.
     void UPD(float seconds) override;

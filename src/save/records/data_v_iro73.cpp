@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include "save/records/data_v_iro13.h"
+#include "save/records/value_repair.h"
+
 using platform::Tags;
 
 namespace {
 
 constexpr float kSaveDelay = 0.1f;
 constexpr float kBackupDelay = 2.4f;
+
+constexpr int kNoItem = -1;
+constexpr int kLastMigration = 2;
+/// A waiting gold chest is its floor in thousands, plus the seed of its draw.
+constexpr int kHighestGoldChest = DataVIro13::kFloors * 1000 + 999;
 
 constexpr TagFormat kFormats[] = {
     {.name = "itemID", .isReadable = TagFormat::holds<std::vector<int>>, .isKey = true},
@@ -46,6 +54,16 @@ void DataVIro73::readFields(const RecordFile& file) {
     notGetItemData = file.array<int>("NotGetItemFloor", kWaitingItemSlots);
     activeData = file.value("activeData", 0);
     boxGoldLV2Stack = file.value<std::vector<int>>("boxGoldLV2Stack");
+}
+
+void DataVIro73::bringIntoRange() {
+    ValueRepair repair(fileName);
+    repair.resetOutside(itemID, kNoItem, static_cast<int>(kItemSlots) - 1, kNoItem, "itemID");
+    // The game's own checks let a level of -1 stand.
+    repair.clampEach(itemLV, kNoItem, kHighestItemLevel, "itemLV");
+    repair.clampEach(notGetItemData, 0, DataVIro13::kFloors, "NotGetItemFloor");
+    repair.clamp(activeData, 0, kLastMigration, "activeData");
+    repair.clampEach(boxGoldLV2Stack, 0, kHighestGoldChest, "boxGoldLV2Stack");
 }
 
 Tags DataVIro73::takeTags() {

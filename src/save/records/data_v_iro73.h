@@ -11,6 +11,8 @@ public:
     static constexpr int fileNum = 73;
     static constexpr std::size_t kItemSlots = 200;
     static constexpr std::size_t kWaitingItemSlots = 150;
+    /// Above any level that drops and purchases reach, and low enough that all the levels add up within an int.
+    static constexpr int kHighestItemLevel = 1'000'000;
 
     /// Loaded on first use.
     static DataVIro73& inst();
@@ -28,6 +30,8 @@ public:
 
     /// Whether any element is not 0.
     [[nodiscard]] static bool intDataON(std::span<const int> t);
+
+    void bringIntoRange() override;
 
 private:
     void readFields(const RecordFile& file) override;

@@ -1,11 +1,53 @@
 #include "save/records/data_v_iro81.h"
 
+#include "save/records/data_v_iro13.h"
+#include "save/records/data_v_iro73.h"
+#include "save/records/data_v_iro81_wrapper.h"
+#include "save/records/value_repair.h"
+
 using platform::Tags;
 
 namespace {
 
 constexpr float kBackupDelay = 2.9f;
 constexpr float kMonitorPeriod = 24;
+
+constexpr int kLastMigration = 2;
+/// Above any count that play reaches, and low enough that adding to it stays within an int.
+constexpr double kMostCount = 1e9;
+constexpr double kFloors = DataVIro13::kFloors;
+/// World units either way; the top floor stands near 320,000.
+constexpr double kFarthestCamera = 1e6;
+
+// Slots that are not named here need only be finite. Those that the game turns into an int or a float are named.
+constexpr SlotRange kPto15Ranges[] = {
+    {Pto15Slot::kLaunches, kSlotNotSet, kMostCount},
+    {Pto15Slot::kResets, kSlotNotSet, kMostCount},
+    {Pto15Slot::kResetVersion, kSlotNotSet, kMostCount},
+    {Pto15Slot::kFireSwords, kSlotNotSet, kMostCount},
+    {Pto15Slot::kCameraHeight, -kFarthestCamera, kFarthestCamera},
+    {Pto15Slot::kLastLoginBonusDay, kSlotNotSet, kMostCount},
+    {Pto15Slot::kLoginBonuses, kSlotNotSet, kMostCount},
+};
+constexpr SlotRange kGeiRanges[] = {
+    {GeiSlot::kBestFloorEver, kSlotNotSet, kFloors},
+    {GeiSlot::kBestItemFloorEver, kSlotNotSet, kFloors},
+};
+constexpr SlotRange kSin50Ranges[] = {
+    {DataVIro81Wrapper::Sin::LoginBonusRenzoku, kSlotNotSet, kMostCount},
+};
+constexpr SlotRange kBfo25Ranges[] = {
+    {Bfo25Slot::kBestFloor, kSlotNotSet, kFloors},
+    {Bfo25Slot::kBestItemFloor, kSlotNotSet, kFloors},
+    {Bfo25Slot::kWaitingItems, kSlotNotSet, static_cast<double>(DataVIro73::kWaitingItemSlots)},
+    {Bfo25Slot::kItemLevelSum, kSlotNotSet,
+     static_cast<double>(DataVIro73::kItemSlots) * DataVIro73::kHighestItemLevel},
+    {Bfo25Slot::kCrystals, kSlotNotSet, kMostCount},
+    {Bfo25Slot::kHeroesMade, kSlotNotSet, kMostCount},
+    {Bfo25Slot::kAutoSeal, kSlotNotSet, kFloors},
+    {Bfo25Slot::kBestGoldChestFloor, kSlotNotSet, kFloors},
+    {Bfo25Slot::kBestWaitingGoldChestFloor, kSlotNotSet, kFloors},
+};
 
 constexpr TagFormat kFormats[] = {
     {.name = "gei", .isReadable = TagFormat::holds<std::vector<double>>, .isKey = true},
@@ -52,6 +94,15 @@ void DataVIro81::readFields(const RecordFile& file) {
     versionStr = file.value<std::string>("versionStr");
     activeData = file.value("activeData", 0);
     moniMakeHero_EneDead_SkillON = monitorValue();
+}
+
+void DataVIro81::bringIntoRange() {
+    ValueRepair repair(fileName);
+    repair.clampSlots(gei, kGeiRanges, kSlotNotSet, "gei");
+    repair.clampSlots(pto15, kPto15Ranges, kSlotNotSet, "pto15");
+    repair.clampSlots(bfo25, kBfo25Ranges, "bfo25");
+    repair.clampSlots(sin50.a, kSin50Ranges, kSlotNotSet, "sin50");
+    repair.clamp(activeData, 0, kLastMigration, "activeData");
 }
 
 Tags DataVIro81::takeTags() {

@@ -38,6 +38,8 @@ public:
     void DelaySAVE_IFNotTime(float time);
     bool FastSave_IFDelayTime() { return FastSaveIFDelayTime(); }
 
+    void bringIntoRange() override;
+
     /// Also looks at kills and summons every few seconds: they change too often to ask for a write each time.
     void UPD(float seconds) override;
 

@@ -116,6 +116,8 @@ void DataVIro81Wrapper::dataLoad_dataRefactoring() {
     // Last, because making a player id writes the record, which must not be caught half filled.
     if (newRun) fill(record.bfo25[Bfo25Slot::kSaveCheckId], PlayerIDMana::GetSaveCheckID());
     if (newStatistics) fill(record.gei[GeiSlot::kSaveCheckId], PlayerIDMana::GetSaveCheckID());
+    // The old keys are outside data as much as the record is.
+    if (filling) record.bringIntoRange();
 
     if (firstLaunch) {
         record.activeData = kCopied;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "save/records/value_repair.h"
 #include "save/vault/vault_var_iro.h"
 
 namespace {
@@ -27,7 +28,16 @@ void DataVIroIranai::load() {
     ServerPlaDataPlaUPDUnixTime = VaultVarIro::LoadDoubleTag(0, FileNum, "ServerPlaDataPlaUPDUnixTime", AddFileName);
     tempBoxGoldLV2Hozon = VaultVarIro::LoadIntArrayTag(0, FileNum, "tempBoxGoldLV2Hozon", AddFileName);
     FloorTime = VaultVarIro::LoadListIntTag(FileNum, "FloorTime", AddFileName);
+    bringIntoRange();
     LoadOn = true;
+}
+
+void DataVIroIranai::bringIntoRange() {
+    ValueRepair repair(FileName);
+    std::span offer(tempBoxGoldLV2Hozon);
+    for (std::size_t levels = 1; levels < offer.size(); levels += 2)
+        repair.clamp(offer[levels], 0, kMostGoldChestLevels, "tempBoxGoldLV2Hozon");
+    repair.makeFinite(std::span(&ServerPlaDataPlaUPDUnixTime, 1), 0, "ServerPlaDataPlaUPDUnixTime");
 }
 
 void DataVIroIranai::SAVE() {

@@ -10,6 +10,8 @@ class DataVIroIranai {
 public:
     static constexpr std::string_view AddFileName = "irana/";
     static constexpr int FileNum = 284;
+    /// Above the most levels that one item of a gold chest gives.
+    static constexpr int kMostGoldChestLevels = 100;
 
     /// The record has been used, so there is something for the save driver to step.
     static inline bool LoadOn = false;
@@ -23,12 +25,14 @@ public:
     std::map<int, std::string> ZukanResetTimes_ItemLV;  ///< The item levels as text, by reset count.
     int LVUPButtonType = 0;                             ///< 1 for direct level-up buttons.
     double ServerPlaDataPlaUPDUnixTime = 0;             ///< When the player's data was last uploaded.
-    std::vector<int> tempBoxGoldLV2Hozon;               ///< The gold-chest offer being held, or empty.
-    std::vector<int> FloorTime;                         ///< Run seconds at the milestone floors.
+    std::vector<int> tempBoxGoldLV2Hozon;  ///< The gold-chest offer being held: id, levels, id...; or empty.
+    std::vector<int> FloorTime;            ///< Run seconds at the milestone floors.
 
     DataVIroIranai();
 
     void load();
+    /// Holds every field to what play can produce; `load` calls it.
+    void bringIntoRange();
 
     /// Writes now after a quiet second, or else a second after the last request.
     void SAVE();

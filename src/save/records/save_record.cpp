@@ -12,6 +12,7 @@ SaveRecord::SaveRecord(int fileID, float backupDelay, std::span<const TagFormat>
 void SaveRecord::load() {
     dlayBackUpTimer = file_.load() ? backupDelay_ : -1;
     readFields(file_);
+    bringIntoRange();
 }
 
 bool SaveRecord::SAVE() {

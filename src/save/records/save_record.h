@@ -26,6 +26,9 @@ public:
 
     /// Sets every field from the file, which is first restored from its backup when it is missing or damaged.
     void load();
+    /// Holds every field to what play can produce. `load` calls it, and so must whatever fills the fields from
+    /// outside data.
+    virtual void bringIntoRange() = 0;
 
     /// Writes now. False when the disk refused: the old file stands, and the delayed write is armed to try again.
     bool SAVE();

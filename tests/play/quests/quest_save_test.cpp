@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "save/records/data_v_iro7.h"
 #include "save/vault/vault_sousa.h"
 #include "support/temp_store.h"
@@ -61,6 +63,13 @@ TEST_F(QuestSaves, GoalsWithAListMissingOrCutAreNone) {
         store.put("viroD98?tag=housyuKurisutaru", crystals);
         EXPECT_TRUE(QuestSave::loadGoals().empty());
     }
+}
+
+TEST_F(QuestSaves, GoalsPayNoMoreThanPlayCouldStoreWhateverTheFileHolds) {
+    // A quest's chests are drawn all at once, so a huge count once ran out of memory.
+    QuestSave::saveGoals({{INT_MAX, INT_MAX, INT_MAX, INT_MIN}, {40, -5, 2, 250}});
+
+    EXPECT_THAT(QuestSave::loadGoals(), ElementsAre(QuestGoal{2505, 100, 100, 0}, QuestGoal{40, 0, 2, 250}));
 }
 
 }  // namespace
