@@ -77,7 +77,8 @@ void HuguaiHoukokuNet::onStart() {
 }
 
 void HuguaiHoukokuNet::onFrame() {
-    if ((time += platform::Clock::frameTime()) <= kClockPeriod) return;
+    time += platform::Clock::frameTime();
+    if (time <= kClockPeriod) return;
     time = 0;
     TimeUPD();
 }

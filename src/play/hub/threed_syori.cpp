@@ -21,7 +21,10 @@ void ThreedSyori::onFrame() {
         units.ManaCollider2(enemies.floorOnEnemy);
         ManeColliderTime = 0;
         OnManaCollider12 = false;
-    } else if ((ManeColliderTime += platform::Clock::frameTime()) > kBeat) {
+        return;
+    }
+    ManeColliderTime += platform::Clock::frameTime();
+    if (ManeColliderTime > kBeat) {
         ManeColliderTime = 0;
         enemies.ManaCollider3(units.myFloorTiems);
         OnManaCollider12 = true;
