@@ -77,8 +77,7 @@ void HuguaiHoukokuNet::onStart() {
 }
 
 void HuguaiHoukokuNet::onFrame() {
-    time += platform::Clock::frameTime();
-    if (time <= kClockPeriod) return;
+    if ((time += platform::Clock::frameTime()) <= kClockPeriod) return;
     time = 0;
     TimeUPD();
 }

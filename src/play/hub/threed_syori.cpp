@@ -21,10 +21,7 @@ void ThreedSyori::onFrame() {
         units.ManaCollider2(enemies.floorOnEnemy);
         ManeColliderTime = 0;
         OnManaCollider12 = false;
-        return;
-    }
-    ManeColliderTime += platform::Clock::frameTime();
-    if (ManeColliderTime > kBeat) {
+    } else if ((ManeColliderTime += platform::Clock::frameTime()) > kBeat) {
         ManeColliderTime = 0;
         enemies.ManaCollider3(units.myFloorTiems);
         OnManaCollider12 = true;
