@@ -50,7 +50,7 @@ std::filesystem::path emptyFolder(std::string_view purpose) {
 
 /// The share of the display that is not black: the bare display is, and so is a window before its first frame.
 double shownShare() {
-    constexpr std::size_t kPixels = 800 * 1200;
+    constexpr std::size_t kPixels = std::size_t{800} * 1200;
     std::ifstream file("Xvfb_screen0", std::ios::binary);
     std::string picture((std::istreambuf_iterator<char>(file)), {});
     if (picture.size() < kPixels * 4) return 0;

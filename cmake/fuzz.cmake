@@ -1,5 +1,5 @@
 # A fuzzer for each parser of outside data, and one for the values that a save file brings. With QUENVALE_FUZZ (the
-# fuzz preset, clang) each is a libFuzzer program; otherwise each replays its committed corpus as a test, so that
+# fuzz preset, clang 16) each is a libFuzzer program; otherwise each replays its committed corpus as a test, so that
 # every input that once went wrong stays mended.
 
 foreach(parser save_file save_values backup_text reply rich_text)
@@ -10,10 +10,6 @@ foreach(parser save_file save_values backup_text reply rich_text)
     else()
         add_executable(${name} tests/fuzz/${parser}_fuzz.cpp tests/fuzz/replay_corpus.cpp)
         add_test(NAME Fuzz.${parser} COMMAND ${name} ${PROJECT_SOURCE_DIR}/tests/fuzz/corpus/${parser})
-    endif()
-    if(QUENVALE_FUZZ AND parser STREQUAL "save_values")
-        # The items reach, through functions that this fuzzer never calls, files that the fuzz build leaves out.
-        target_link_options(${name} PRIVATE -Wl,--unresolved-symbols=ignore-all)
     endif()
     target_include_directories(${name} PRIVATE tests)
     target_link_libraries(${name} PRIVATE game)

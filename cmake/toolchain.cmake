@@ -9,7 +9,9 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 # Designated initialisers are meant to leave fields at their defaults.
 add_compile_options(-ffp-contract=off -Wall -Wextra -Wno-missing-field-initializers)
 # At -O2, g++ 12 reports impossible overlaps, sizes and bounds in inlined std::string copies (its bugs 105329 and 105651).
-add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-array-bounds)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -34,10 +36,6 @@ function(fill_target target)
     list(TRANSFORM arg_FOLDERS APPEND /*.cpp OUTPUT_VARIABLE patterns)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
     list(FILTER sources EXCLUDE REGEX "(app|playtest)/main\\.cpp$")
-    if(QUENVALE_FUZZ)
-        # clang 14 cannot compile these against libstdc++ 12, and no parser that is fuzzed needs them.
-        list(FILTER sources EXCLUDE REGEX "${QUENVALE_FUZZ_SKIPS}")
-    endif()
     if(NOT sources)
         file(CONFIGURE OUTPUT empty.cpp CONTENT "")
         set(sources ${PROJECT_BINARY_DIR}/empty.cpp)

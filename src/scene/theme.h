@@ -30,6 +30,16 @@ inline constexpr auto kVeil = kNight.withAlpha(0.62f);
 
 /// A text style that is varied in place: `text::kBody.sized(24).aligned(Align::Left)`.
 struct Style : platform::TextStyle {
+private:
+    // Ahead of its callers, since clang evaluates the styles below before it has read a later member template.
+    template <class Field>
+    [[nodiscard]] constexpr Style with(Field platform::TextStyle::*field, Field value) const {
+        Style style = *this;
+        style.*field = value;
+        return style;
+    }
+
+public:
     /// It may shrink to two thirds of that, but no further than can be read.
     [[nodiscard]] constexpr Style sized(float newSize) const {
         constexpr float kSmallest = 15;
@@ -45,14 +55,6 @@ struct Style : platform::TextStyle {
     /// For text that lies on a picture.
     [[nodiscard]] constexpr Style outlined(float width = 4) const {
         return with(&Style::outline, width).with(&Style::outlineColor, color::kPlum);
-    }
-
-private:
-    template <class Field>
-    [[nodiscard]] constexpr Style with(Field platform::TextStyle::*field, Field value) const {
-        Style style = *this;
-        style.*field = value;
-        return style;
     }
 };
 

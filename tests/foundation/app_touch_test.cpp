@@ -23,7 +23,7 @@ TEST_F(Touches, TheMouseStandsInAsOneFinger) {
     EXPECT_EQ(phase(), TouchInfo::None);
     frameWith(Input::MouseButton{true});
     EXPECT_EQ(phase(), TouchInfo::Began);
-    EXPECT_EQ(AppTouchUtil::GetTouch(0)->Vec2(), platform::Vec2(30, 40));
+    EXPECT_EQ(AppTouchUtil::GetTouch(0).value().Vec2(), platform::Vec2(30, 40));
     frames();
     EXPECT_EQ(phase(), TouchInfo::Moved);
     frameWith(Input::MouseButton{false});
@@ -48,7 +48,7 @@ TEST_F(Touches, FingersComeBeforeTheMouse) {
     frameWith(Input::Finger{71, platform::TouchPhase::Began, {3, 4}});
     EXPECT_EQ(AppTouchUtil::TouchCount(), 2);
     EXPECT_EQ(phase(), TouchInfo::Stationary);
-    EXPECT_EQ(AppTouchUtil::GetTouch(1)->FingerID, 1);
+    EXPECT_EQ(AppTouchUtil::GetTouch(1).value().FingerID, 1);
     EXPECT_FALSE(AppTouchUtil::GetTouch(2));
 }
 

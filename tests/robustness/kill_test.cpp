@@ -38,9 +38,10 @@ Holdings checkedHoldings(const std::filesystem::path& data) {
 
 /// Whether no crystal and no item level was lost. Play with no hand on the shop only ever adds to them.
 bool keeps(const Holdings& now, const Holdings& before) {
-    if (!now.crystals || !now.itemLevels || now.itemLevels->size() < before.itemLevels->size()) return false;
+    if (!now.crystals || !now.itemLevels || !before.crystals || !before.itemLevels) return false;
+    if (now.itemLevels->size() < before.itemLevels->size()) return false;
     return *now.crystals >= *before.crystals &&
-           std::ranges::equal(before.itemLevels.value(), std::span(*now.itemLevels).first(before.itemLevels->size()),
+           std::ranges::equal(*before.itemLevels, std::span(*now.itemLevels).first(before.itemLevels->size()),
                               std::less_equal<>());
 }
 

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/storage/save_store.h"
 
@@ -52,8 +54,11 @@ public:
         return stored.value;
     }
 
+    /// A file's bytes; throws when it cannot be read.
     [[nodiscard]] std::string bytes(std::string_view file) const {
-        return platform::readWholeFile(store_.folder() / file).value();
+        std::optional<std::string> read = platform::readWholeFile(store_.folder() / file);
+        if (!read) throw std::runtime_error("Cannot read " + std::string(file));
+        return std::move(*read);
     }
 
     /// Changes a file behind the store's back.

@@ -1,5 +1,6 @@
 #include "window/virtual_display.h"
 
+#include <cstddef>
 #include <string>
 
 #include "platform/host/assets.h"
@@ -9,7 +10,8 @@ namespace platform {
 Picture grab(glm::ivec2 corner, glm::ivec2 size) {
     // The file ends with the pixels, as blue, green, red and a spare byte.
     const std::string file = readDataFile("Xvfb_screen0");
-    const auto* display = reinterpret_cast<const Pixel*>(file.data() + file.size()) - kDisplay.x * kDisplay.y;
+    const auto* display =
+        reinterpret_cast<const Pixel*>(file.data() + file.size()) - std::ptrdiff_t{kDisplay.x} * kDisplay.y;
     Picture picture(size.x, size.y);
     for (int y = 0; y < size.y; ++y) {
         for (int x = 0; x < size.x; ++x) {

@@ -51,7 +51,9 @@ platform::Json Arguments::json() {
 
 std::string Arguments::text() {
     if (rest_.empty()) throw Failure("a text is missing");
-    return nextIsQuoted() ? json().string().value() : std::string(std::exchange(rest_, {}));
+    if (!nextIsQuoted()) return std::string(std::exchange(rest_, {}));
+    if (auto quoted = json().string()) return *std::move(quoted);
+    throw Failure("a quoted text is not one string");
 }
 
 }  // namespace playtest

@@ -109,7 +109,7 @@ void DougaAdKakuninWindow::showOdds() {
 
     if (!std::exchange(isInit2, true)) {
         for (int row = 0; row < static_cast<int>(housyuTextA.size()); ++row) {
-            const auto column = static_cast<float>(row / 3);
+            const auto column = static_cast<float>(row / 3);  // NOLINT(bugprone-integer-division): three to a column
             const auto line = static_cast<float>(row % 3);
             housyuTextA[row] = kakurituIcoAndTextP({column * kColumnPitch, -line * kRowPitch});
             if (row >= 3) housyuTextA[row].ico->setSprite(IcoGraMana::inst->icoRedTakarabako);

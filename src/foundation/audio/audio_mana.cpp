@@ -97,7 +97,8 @@ int stepLevel(std::size_t slot, Image& bar) {
 
 /// Marks a fade as over before calling back, since the callback may ask for the next.
 void finish(std::optional<AudioMana::Callback>& fade) {
-    if (const auto done = *std::exchange(fade, std::nullopt)) done();
+    const std::optional<AudioMana::Callback> done = std::exchange(fade, std::nullopt);
+    if (done && *done) (*done)();
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ void SpriteRenderer::onEnable() {
 }
 
 void SpriteRenderer::onDisable() {
-    const std::size_t slot = slot_.value();
+    const std::size_t slot = slot_.value();  // NOLINT(bugprone-unchecked-optional-access): onEnable set it
     renderers[slot] = renderers.back();
     renderers[slot]->slot_ = slot;
     spans[slot] = spans.back();

@@ -43,7 +43,7 @@ void Texture::load(std::span<const Texture* const> textures) {
 
 Picture& Texture::edit() {
     ++revision_;
-    return picture_.value();
+    return picture_.value();  // NOLINT(bugprone-unchecked-optional-access): only pictures made here are edited
 }
 
 const Texture& Texture::halved() const {

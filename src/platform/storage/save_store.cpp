@@ -106,8 +106,10 @@ bool SaveStore::remove(std::string_view id) {
         tags.value.erase(std::string(tag));
         return tags && writeFile(file, tags.value);
     }
+    const auto path = pathOf(file);
+    if (!path) return succeeded("remove", file, std::make_error_code(std::errc::invalid_argument));
     std::error_code error;
-    fs::remove(*pathOf(file), error);
+    fs::remove(*path, error);
     return succeeded("remove", file, error);
 }
 
@@ -137,8 +139,11 @@ bool SaveStore::setAside(std::string_view file) {
         return replace(fmt::format("{}.damaged-{}", file, md5Hex(*bytes).substr(0, 8)), *bytes);
     }
     // What cannot even be read can still be moved.
+    const auto from = pathOf(file);
+    const auto to = pathOf(fmt::format("{}.damaged", file));
+    if (!from || !to) return succeeded("set aside", file, std::make_error_code(std::errc::invalid_argument));
     std::error_code error;
-    fs::rename(*pathOf(file), *pathOf(fmt::format("{}.damaged", file)), error);
+    fs::rename(*from, *to, error);
     return succeeded("set aside", file, error);
 }
 

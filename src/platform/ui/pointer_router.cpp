@@ -84,6 +84,7 @@ void PointerRouter::route(const Touch& touch) {
         if (touch.phase == TouchPhase::Canceled) press->cancelClick();
         press->move();
         if (touch.phase == TouchPhase::Ended || touch.phase == TouchPhase::Canceled) {
+            // NOLINTNEXTLINE(bugprone-unchecked-optional-access): still set; only this function changes it.
             std::exchange(press, std::nullopt)->end(reachableAt(touch.position));
         }
     }

@@ -111,7 +111,7 @@ private:
     void bounce();
     void checkStall();
     void SetJump(float width, float height, float duration);
-    void JumpUPD();
+    void JumpUPD(Jump jump);
 
     // The stairs.
     void kaidanOn();

@@ -45,7 +45,7 @@ void My::step() {
     if (!on) return;
 
     if (spriteROn && skillDoping) flicker();
-    if (spriteROn && jump_) JumpUPD();
+    if (spriteROn && jump_) JumpUPD(*jump_);
     if (const bool inView = !isOutOfScreen(); inView != spriteROn) setShown(inView);
     placeNode();
     animeUpd(updateTime);
@@ -57,7 +57,7 @@ void My::FUPD() {
     if (kaidan || (isTooHigh() && tukinukeOn())) return;
 
     if (jump_) {
-        JumpUPD();
+        JumpUPD(*jump_);
     } else {
         fall();
         if (vecDY != 0) bounce();
@@ -135,8 +135,7 @@ void My::SetJump(float width, float height, float duration) {
         .from = position_, .width = width, .height = height, .duration = duration, .startTime = UpdateMana::TimeSUM};
 }
 
-void My::JumpUPD() {
-    const Jump jump = *jump_;
+void My::JumpUPD(const Jump jump) {
     const float progress = static_cast<float>(UpdateMana::TimeSUM - jump.startTime) / jump.duration;
 
     // Both are shares: of the width, slowing down, and of the height, up and down again.

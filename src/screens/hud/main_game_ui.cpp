@@ -129,7 +129,8 @@ void MainGameUI::floatWarning(float frameTime) {
         return;
     }
     const float rise = (1 - strength) * 50 + 30 * keikokuTime;
-    keikokuText->node().setLocalPosition(*keikokuBaseV3 + platform::Vec3{0, rise, 0});
+    const platform::Vec3 base = *keikokuBaseV3;  // NOLINT(bugprone-unchecked-optional-access): set when it was shown
+    keikokuText->node().setLocalPosition(base + platform::Vec3{0, rise, 0});
     if (strength < kWarningFades) keikokuText->setAlpha(strength);
 }
 

@@ -64,6 +64,7 @@ void BackendMana::GetUnixTime(std::function<void(double)> resultAction, std::fun
 
 void BackendMana::GetDataTime(BackendOtherMana::OnTime resultAction, std::function<void()> failedAction) {
     if (IsLogin()) {
+        // NOLINTNEXTLINE(bugprone-unchecked-optional-access): IsLogin() tested it.
         inst->_BackendOtherMana->GetTime(std::move(resultAction), std::move(failedAction));
     } else if (failedAction) {
         failedAction();
@@ -79,7 +80,7 @@ void BackendMana::SetData(std::string_view dataEventID) {
 }
 
 void BackendMana::GetData() {
-    _BackendOtherMana->GetData();
+    if (_BackendOtherMana) _BackendOtherMana->GetData();
 }
 
 void BackendMana::GetData_OnSuccess(const Fields& data) {
@@ -92,7 +93,7 @@ void BackendMana::GetTitleData() {
 }
 
 void BackendMana::readTitleData() {
-    _BackendOtherMana->GetTitleData(std::bind_front(&BackendMana::TitleData_Success, this));
+    if (_BackendOtherMana) _BackendOtherMana->GetTitleData(std::bind_front(&BackendMana::TitleData_Success, this));
 }
 
 void BackendMana::TitleData_Success(const Fields& titleData) {
@@ -119,7 +120,7 @@ void BackendMana::GetMyAroundRanking(const std::string& toukeiID, int getTimes,
 }
 
 void BackendMana::Debug_TestGetTitleData() {
-    if (_BackendOtherMana) readTitleData();
+    readTitleData();
 }
 
 platform::Task BackendMana::SetToukei_FastTest() {
@@ -161,6 +162,7 @@ void BackendMana::onFrame() {
 }
 
 void BackendMana::UPD_SetData(float dtime) {
+    if (!_BackendOtherMana) return;
     for (auto& [dataEventID, timer] : runHash) {
         if (BackendOtherMana::IsPlayingSetData) return;
         if (timer.UpdRunCheck(dtime)) _BackendOtherMana->SetData(backendGame->CreateData(dataEventID));
@@ -168,7 +170,8 @@ void BackendMana::UPD_SetData(float dtime) {
 }
 
 void BackendMana::UPD_SetToukei(float dtime) {
-    if (statisticsTimer_.UpdRunCheck(dtime)) _BackendOtherMana->SetToukei(backendGame->CreateToukei());
+    if (statisticsTimer_.UpdRunCheck(dtime) && _BackendOtherMana)
+        _BackendOtherMana->SetToukei(backendGame->CreateToukei());
 }
 
 void BackendMana::UPD_TitleData(float dtime) {

@@ -56,9 +56,10 @@ bool applyNewApp(const Fields& reply) {
 }
 
 bool applyTimeServers(const Fields& reply) {
-    if (hasAll(reply, {"netK1", "netK2", "netK3"})) {
-        GetTIME::inst->SetServerInfo_TimeServer(*reply.text("netK1"), *reply.text("netK2"), *reply.text("netK3"));
-    }
+    const auto first = reply.text("netK1");
+    const auto second = reply.text("netK2");
+    const auto third = reply.text("netK3");
+    if (first && second && third) GetTIME::inst->SetServerInfo_TimeServer(*first, *second, *third);
     return true;
 }
 
@@ -123,7 +124,7 @@ bool SarberInfo::applyNotice(const Fields& reply) const {
     if (listener) {
         listener->onMessegeWindow({.id = *id,
                                    .hyouziTimes = *times,
-                                   .text = *reply.text("massage"),
+                                   .text = reply.text("massage").value_or(""),
                                    .yesStr = reply.text("massageButton").value_or("0"),
                                    .noStr = reply.text("massageButtonNO").value_or("0"),
                                    .url = reply.text("massageURL").value_or("")});
@@ -135,7 +136,7 @@ bool SarberInfo::applyNativeAd(const Fields& reply) const {
     if (!hasAll(reply, {"nativeAdOn", "nAdOnNA", "nAdNAPT"})) return true;
     const auto playTimes = reply.integer("nativeAdOn");
     const auto templateCode = reply.integer("nAdOnNA");
-    const auto plusTime = platform::parseFloat(*reply.text("nAdNAPT"));
+    const auto plusTime = platform::parseFloat(reply.text("nAdNAPT").value_or(""));
     if (!playTimes || !templateCode || !plusTime) return false;
     if (listener) listener->setNativeAd(*playTimes, *templateCode, *plusTime);
     return true;

@@ -199,10 +199,7 @@ void addBackendEndpoints(Router& router, ServerState& state) {
     router.json("/backend/login",
                 std::bind_front(login, std::ref(database), platform::Settings::text("backend.title_id")));
     for (const auto& [path, answer] : kCalls) {
-        // Copied by name, since clang 14, on which scripts/tidy runs, cannot capture a structured binding.
-        router.json(path, [&database, answer = answer](const Json& request) {
-            return answer(authenticate(database, request));
-        });
+        router.json(path, [&database, answer](const Json& request) { return answer(authenticate(database, request)); });
     }
 }
 

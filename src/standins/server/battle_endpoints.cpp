@@ -75,7 +75,8 @@ Fields sendFloor(Database& database, const FormRequest& request) {
         "ON CONFLICT (day, mid) DO UPDATE SET floor = max(floor, excluded.floor)",
         {today(), mid, request.integer("s_league"), floor});
 
-    const Standing standing = standingOf(database, today(), mid).value();
+    const Standing standing =
+        standingOf(database, today(), mid).value();  // NOLINT(bugprone-unchecked-optional-access): just written
     return withTime({{"sendFloor", std::to_string(standing.floor)},
                      {"GetSum", std::to_string(standing.players)},
                      {"GetRank", std::to_string(standing.rank)}});

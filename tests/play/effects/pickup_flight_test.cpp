@@ -25,15 +25,15 @@ TEST(PickupFlight, PopsInTheWorldAndThenFliesWithTheView) {
 
     still.fly(26);
     scrolled.fly(26, kScroll);
-    EXPECT_NEAR(still.position->y, kStart.y + 58, 0.5);
+    EXPECT_NEAR(still.position.value().y, kStart.y + 58, 0.5);
     EXPECT_EQ(scrolled.position, still.position);
 
     still.fly(24);
     scrolled.fly(24);
     still.fly(10);
     scrolled.fly(10, kScroll);
-    EXPECT_NEAR(scrolled.position->y, still.position->y + kScroll.y, 0.01);
-    EXPECT_LT(still.position->x, kStart.x);
+    EXPECT_NEAR(scrolled.position.value().y, still.position.value().y + kScroll.y, 0.01);
+    EXPECT_LT(still.position.value().x, kStart.x);
 }
 
 TEST(PickupFlight, ArrivesAboutTwoThirdsOfASecondAfterThePop) {

@@ -51,7 +51,7 @@ TEST_F(LocalBackend, KeepsAccountsApartAndThroughARestart) {
               (Fields{{"BestFloor", "2"}, {"Sys", "'); DROP TABLE user_data;--"}}));
 
     server.reset();
-    EXPECT_EQ(platform::readWholeFile(folder.path() / "server.sqlite")->find("first-secret"), std::string::npos);
+    EXPECT_EQ(platform::readWholeFile(folder.path() / "server.sqlite").value().find("first-secret"), std::string::npos);
 }
 
 TEST_F(LocalBackend, RefusesStrangersAndStoresNoPartOfABadWrite) {

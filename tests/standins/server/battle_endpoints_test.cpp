@@ -28,7 +28,7 @@ struct Battle : ServerFixture {
         return Fields::split(answer.body);
     }
     static int percentile(const Fields& standing) {
-        return 1 + *standing.integer("GetRank") * 99 / *standing.integer("GetSum");
+        return 1 + standing.integer("GetRank").value() * 99 / standing.integer("GetSum").value();
     }
 };
 
@@ -45,15 +45,15 @@ TEST_F(Battle, PlacesABetterRunHigherAmongSomeHundredsOfRivals) {
 
     const Fields typical = send(100'001, field.median());
     EXPECT_EQ(typical.text("sendFloor"), std::to_string(field.median()));
-    EXPECT_EQ(*typical.integer("GetSum"), field.size() + 1);
+    EXPECT_EQ(typical.integer("GetSum").value(), field.size() + 1);
     EXPECT_NEAR(percentile(typical), 50, 3);
     EXPECT_EQ(typical.text("time"), "1800000000");
 
     const Fields better = send(100'001, field.median() * 3);
-    EXPECT_LT(*better.integer("GetRank"), 10);
+    EXPECT_LT(better.integer("GetRank").value(), 10);
     // The day keeps its best floor.
     EXPECT_EQ(send(100'001, 2).text("sendFloor"), std::to_string(field.median() * 3));
-    EXPECT_EQ(*send(100'002, 1).integer("GetRank"), field.size() + 2);
+    EXPECT_EQ(send(100'002, 1).integer("GetRank").value(), field.size() + 2);
 
     // Each league has its own, stronger rivals.
     EXPECT_GT(standins::BattleField(kDay, 2).median(), standins::BattleField(kDay, 1).median());
