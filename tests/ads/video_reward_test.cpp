@@ -6,6 +6,7 @@
 #include "platform/scene/node.h"
 #include "progression/items/item_func_extends.h"
 #include "progression/items/item_id.h"
+#include "save/records/data_v_iro81.h"
 #include "save/records/data_v_iro81_wrapper.h"
 #include "screens/main_windows/window_ui_mana.h"
 #include "support/running_game.h"
@@ -32,10 +33,11 @@ TEST(VideoOfferOdds, FollowTheBlueCrystalsLevelAndFallBackToTheFirstRow) {
 
 class VideoReward : public RunningGame {
 protected:
+    explicit VideoReward(double now = TestWorld::kStart) : RunningGame("en_US", now) {}
     void SetUp() override { start(); }
 
     WindowUIMana& windows() { return find<WindowUIMana>(); }
-    static int now() { return static_cast<int>(VKRTime::getNowTime()); }
+    static std::int64_t now() { return static_cast<std::int64_t>(VKRTime::getNowTime()); }
     static int crystals() { return Saved::crystalBfo25(); }
 };
 
@@ -62,13 +64,39 @@ TEST_F(VideoReward, AVideoLeftUnfinishedIsPaidOnceWhenFortySecondsOld) {
 
 TEST_F(VideoReward, ASecondVideoKeepsTheEarlierStart) {
     windows().ParentReward(true);
-    const int started = Saved::dougaGetMati();
+    const std::int64_t started = Saved::dougaGetMati();
     ASSERT_GT(started, 0);
     run("sleep 30");
     windows().ParentReward(true);
     EXPECT_EQ(Saved::dougaGetMati(), started);
     windows().RewardFailed();
     EXPECT_EQ(Saved::dougaGetMati(), 0);
+}
+
+TEST_F(VideoReward, AMarkerInTheIntSlotOfAnOlderSaveIsStillPaid) {
+    DataVIro81::inst().bfo25[Bfo25Slot::kVideoStartTime] = static_cast<int>(now() - 100);
+    EXPECT_EQ(Saved::dougaGetMati(), now() - 100);
+    EXPECT_TRUE(windows().RewardCompletedSuccess(false));
+    EXPECT_EQ(Saved::dougaGetMati(), 0);
+    EXPECT_FALSE(windows().RewardCompletedSuccess(false));
+}
+
+class VideoRewardIn2040 : public VideoReward {
+protected:
+    VideoRewardIn2040() : VideoReward(TestWorld::k2040) {}
+};
+
+TEST_F(VideoRewardIn2040, IsPaidAfterItsFortySeconds) {
+    windows().ParentReward(true);
+    EXPECT_EQ(Saved::dougaGetMati(), now());
+    EXPECT_EQ(run("get viroD81?tag=sin50")["value"].items()[Saved::Sin::VideoStartTime], now());
+
+    const int before = crystals();
+    run("sleep 30");
+    EXPECT_FALSE(windows().RewardCompletedSuccess(false));
+    run("sleep 11");
+    EXPECT_TRUE(windows().RewardCompletedSuccess(false));
+    EXPECT_EQ(crystals(), before + 1);
 }
 
 TEST_F(VideoReward, TheBlueCrystalBringsTwoToFourCrystalsAndUpToTwoRedChests) {

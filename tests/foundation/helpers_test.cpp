@@ -22,6 +22,31 @@ TEST(KeyedLists, WritesTheStoredForm) {
     EXPECT_EQ(VKRArray::Str_FromDictIntLInt({}), "1");
 }
 
+TEST(KeyedLists, ReadBackWhatIsWritten) {
+    const KeyedLists cases[] = {
+        {},
+        {{0, {5, 6}}, {2, {7}}},
+        {{11, {4}}},
+        {{1, {0}}, {10, {-1}}, {11, {2147483647, -2147483647 - 1}}},
+        {{0, {3}}, {2147483647, {1}}},
+        {{0, {1}},
+         {1, {2}},
+         {2, {3}},
+         {3, {4}},
+         {4, {5}},
+         {5, {6}},
+         {6, {7}},
+         {7, {8}},
+         {8, {9}},
+         {9, {10}},
+         {10, {11}}},
+    };
+    for (const KeyedLists& lists : cases) {
+        const std::string text = VKRArray::Str_FromDictIntLInt(lists);
+        EXPECT_EQ(VKRArray::DictIntLInt_FromStr(text), lists) << text;
+    }
+}
+
 TEST(KeyedLists, MatchesWholeKeysAndSkipsWhatCannotBeRead) {
     const std::pair<const char*, KeyedLists> cases[] = {
         {"", {}},

@@ -71,4 +71,20 @@ TEST(ZipKit, LeavesOutLargeFilesAndExcludedNamesBelowTheFolderOnly) {
     EXPECT_FALSE(ZipKit::compressDir_SizeLimit(temp.path() / "absent", 9, {}, false, 100, {}));
 }
 
+TEST(ZipKit, LeavesOutLinksToWhatLiesElsewhere) {
+    const TempFolder temp;
+    const fs::path saves = temp.path() / "save";
+    ASSERT_FALSE(platform::replaceFile(saves / "viroD7", "x"));
+    ASSERT_FALSE(platform::replaceFile(temp.path() / "private/letter", "secret"));
+    fs::create_symlink(temp.path() / "private/letter", saves / "letter");
+    fs::create_symlink(temp.path() / "private", saves / "private");
+    fs::create_symlink("viroD7", saves / "copy");
+
+    testing::internal::CaptureStderr();
+    ASSERT_TRUE(ZipKit::compressDir_SizeLimit(saves, 9, temp.path() / "out.zip", false, 100, {}));
+    const std::string log = testing::internal::GetCapturedStderr();
+    EXPECT_THAT(entriesOf(temp.path() / "out.zip"), testing::ElementsAre("viroD7"));
+    for (const char* link : {"letter", "private", "copy"}) EXPECT_THAT(log, HasSubstr("link " + std::string(link)));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "save/records/data_v_iro7.h"
 #include "save/records/data_v_iro81.h"
 #include "save/records/data_v_iro81_wrapper.h"
+#include "screens/login_bonus/login_bonus_mana.h"
 #include "support/running_game.h"
 
 namespace {
@@ -16,7 +17,7 @@ class LaunchBonus : public RunningGame {
 protected:
     static constexpr int kFloor = 10;
 
-    LaunchBonus() {
+    explicit LaunchBonus(double now = TestWorld::kStart) : RunningGame("en_US", now) {
         run("launch\n wait 0.1");
         DataVIro81Wrapper::setBestFloor(kFloor);
         run("wait 2.2\n tap 270 500\n wait 8");
@@ -126,6 +127,24 @@ TEST_F(LaunchBonus, WaitsUntilATimedBattleHasEnded) {
     ASSERT_FALSE(battle.timeRankingON);
     run("pause\n resume\n wait 8\n tap \"launch bonus\"\n wait 3");
     EXPECT_DOUBLE_EQ(collect(), pendingCoins);
+}
+
+class In2040 : public LaunchBonus {
+protected:
+    In2040() : LaunchBonus(TestWorld::k2040) {}
+};
+
+TEST_F(In2040, TheHoursAwayAndTheDayAreRight) {
+    stayAway(kHour);
+    const double oneHour = collect() - kFloor * 10;
+    stayAway(2 * kHour);
+    const double twoHours = collect() - kFloor * 10;
+    ASSERT_GT(oneHour, 0);
+    EXPECT_NEAR(twoHours / oneHour, 2.08 / 1.08, 1e-3);
+
+    find<LoginBonusMana>().LoguinBonusOpenCheckStart();
+    run("wait 1.5\n expect \"Tomorrow's bonus\"\n tap \"Close\"\n wait 0.5");
+    EXPECT_EQ(DataVIro81Wrapper::getPto15(Pto15Slot::kLastLoginBonusDay), 25'567);  // 1 January 2040
 }
 
 }  // namespace

@@ -101,6 +101,36 @@ TEST_F(NetworkTime, RetriesTwiceAndThenFails) {
     EXPECT_THAT(asker.times, ElementsAre(TimeAsker::kNoTime));
 }
 
+TEST_F(NetworkTime, ATimeThatCannotBeNowIsAFailure) {
+    for (const char* time : {"1e300", "-5", "0", "9.3e18", "1e19"}) {
+        answer(".php", std::string("time=") + time);
+        asker.ask();
+        wait(3);
+        EXPECT_THAT(asker.times, ElementsAre(TimeAsker::kNoTime)) << time;
+        asker.times.clear();
+    }
+    wait(6);
+    EXPECT_FALSE(store->readAs<double>("irana/glrt"));
+    EXPECT_EQ(GetTIME::inst->GetMaxNowTime_NetOrDvice(), VKRTime::getNowTime());
+
+    answer(".php", "time=1800000100");
+    asker.ask();
+    wait(3);
+    EXPECT_THAT(asker.times, ElementsAre(1'800'000'100));
+}
+
+TEST_F(NetworkTime, ABackendTimeThatCannotBeNowFallsBackToTheTimeEndpoint) {
+    add<BackendMana>();
+    BackendGameMana::SetInst();
+    fetch();
+    wait(300);
+    answer("/backend/time", R"({"time":1e300})");
+    fetch();
+    EXPECT_EQ(calls("/backend/time").size(), 1u);
+    EXPECT_THAT(calls("GetTIME.php"), madeAt({303}));
+    EXPECT_NEAR(GetTIME::inst->GetLastRealTime(), kStart + 303, 1);
+}
+
 TEST_F(NetworkTime, ComesFromTheBackendBetweenVersionChecks) {
     add<BackendMana>();
     BackendGameMana::SetInst();
@@ -156,6 +186,13 @@ TEST_F(NetworkClock, TriesEveryTwoSecondsAfterAFailure) {
     wait(6);
     EXPECT_THAT(calls("GetTIME.php"), madeAt({0.6, 2.7, 4.8}, 0.3));
     EXPECT_FALSE(GetTIMEVer2::IsGetNetSuccess());
+}
+
+TEST_F(NetworkClock, TakesNoTimeThatCannotBeNow) {
+    answer("GetTIME.php", "time=1e300");
+    wait(3);
+    EXPECT_FALSE(GetTIMEVer2::IsGetNetSuccess());
+    EXPECT_EQ(calls("GetTIME.php").size(), 2u);
 }
 
 TEST_F(NetworkClock, IsRestoredOnlyAfterAShortPauseWithAnHonestDeviceClock) {

@@ -16,10 +16,8 @@
 /// The real game in an empty folder, driven by playtest commands. An exception anywhere in it fails the test.
 class RunningGame : public testing::Test {
 protected:
-    explicit RunningGame(std::string locale = "en_US")
-        : game({.options = {.dataFolder = folder.path().string()},
-                .locale = std::move(locale),
-                .now = TestWorld::kStart}) {}
+    explicit RunningGame(std::string locale = "en_US", double now = TestWorld::kStart)
+        : game({.options = {.dataFolder = folder.path().string()}, .locale = std::move(locale), .now = now}) {}
     ~RunningGame() override { EXPECT_EQ(platform::Log::exceptionCount(), 0); }
 
     /// One command a line. Returns the last answer, and ends the test at the first failure.

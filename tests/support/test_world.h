@@ -8,6 +8,7 @@
 /// An empty world on a virtual clock.
 struct TestWorld {
     static constexpr double kStart = 1'800'000'000;  // 15 January 2027, 08:00 UTC.
+    static constexpr double k2040 = 2'208'988'800;   // 1 January 2040, 00:00 UTC, past the reach of 32 bits.
 
     platform::VirtualClock clock{kStart};
     platform::World world;

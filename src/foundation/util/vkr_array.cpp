@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 
 #include "foundation/text/vkr_str.h"
@@ -33,7 +34,8 @@ VKRArray::KeyedLists VKRArray::DictIntLInt_FromStr(std::string_view text) {
 }
 
 std::string VKRArray::Str_FromDictIntLInt(const KeyedLists& lists) {
-    const int largestKey = lists.empty() ? 0 : std::max(lists.rbegin()->first, 0);
+    // Past the largest int the count cannot be read, and the reader then takes every key.
+    const std::int64_t largestKey = lists.empty() ? 0 : std::max(lists.rbegin()->first, 0);
     std::string text = fmt::to_string(largestKey + 1);
     for (const auto& [key, values] : lists) {
         if (!values.empty()) text += fmt::format(",{}[{}]", key, fmt::join(values, ","));

@@ -11,9 +11,8 @@ namespace chrono = std::chrono;
 
 namespace {
 
-// The calendar's range, the years 1 to 9999. Stored and received times are held to it.
+// The calendar's range begins in the year 1. Stored and received times are held to it.
 constexpr double kEarliestTime = -62'135'596'800;
-constexpr double kLatestTime = 253'402'300'799;
 
 chrono::seconds utcOffsetAt(VKRTime::DateTime time) {
     const std::time_t unixTime = time.time_since_epoch().count();
@@ -40,6 +39,10 @@ bool VKRTime::CheckRightTime(double deviceTime, double otherTime) {
     const bool disagree = std::abs(deviceTime - otherTime) > kClockTolerance;
     if (disagree) ++MissRightTimeCount;
     return disagree;
+}
+
+bool VKRTime::isNetworkTime(double unixTime) {
+    return unixTime > 0 && unixTime <= kLatestTime;
 }
 
 VKRTime::DateTime VKRTime::FromUnixTime(double unixTime) {

@@ -10,6 +10,8 @@ struct VKRTime {
 
     static constexpr DateTime UnixEpoch{};
 
+    /// The last second of the calendar, 9999-12-31 23:59:59 UTC.
+    static constexpr double kLatestTime = 253'402'300'799;
     /// How far two clocks may be apart and still agree, in seconds.
     static constexpr double kClockTolerance = 300;
     /// How often a clock check has failed in this run.
@@ -21,6 +23,9 @@ struct VKRTime {
 
     /// True when the two times *disagree*, which is counted in `MissRightTimeCount`.
     static bool CheckRightTime(double deviceTime, double otherTime);
+
+    /// True for a time that a server may send as now: after 1970 and within the calendar.
+    [[nodiscard]] static bool isNetworkTime(double unixTime);
 
     [[nodiscard]] static DateTime FromUnixTime(double unixTime);
     [[nodiscard]] static double toUnixTime(DateTime time);

@@ -1,6 +1,9 @@
 #include "online/reports/zip_kit.h"
 
+#include <fmt/format.h>
 #include <algorithm>
+
+#include "platform/log.h"
 
 namespace fs = std::filesystem;
 
@@ -19,6 +22,11 @@ std::vector<platform::ZipEntry> ZipKit::fillLists_SizeLimit(const fs::path& sour
     for (const fs::directory_entry& file :
          fs::recursive_directory_iterator(sourceDir, fs::directory_options::skip_permission_denied, error)) {
         const fs::path name = file.path().lexically_relative(sourceDir);
+        // A link could point anywhere on the machine, and the report leaves it.
+        if (file.is_symlink(error)) {
+            platform::Log::line(fmt::format("The report leaves out the link {}", name.native()));
+            continue;
+        }
         if (!file.is_regular_file(error) || file.file_size(error) >= limitByte || isZyogai(name.native(), zyogai))
             continue;
         entries.push_back({file.path(), includeRoot ? sourceDir.filename() / name : name});

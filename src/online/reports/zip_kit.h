@@ -8,7 +8,7 @@
 
 #include "platform/codec/zip.h"
 
-/// Zips a folder without its large or unwanted files.
+/// Zips a folder's own files, without its large or unwanted ones and without links.
 struct ZipKit {
     /// Left out is whatever has one of these texts in its path below the folder.
     using Exclusions = std::span<const std::string_view>;

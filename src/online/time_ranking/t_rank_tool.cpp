@@ -1,7 +1,6 @@
 #include "online/time_ranking/t_rank_tool.h"
 
-#include <cmath>
-
+#include "foundation/util/vkr_time.h"
 #include "platform/text/format.h"
 #include "platform/time/tween.h"
 
@@ -16,7 +15,7 @@ std::optional<int> TRankTool::getDayID(std::string_view text) {
 
 std::optional<double> TRankTool::getUnixTime(std::string_view text) {
     const std::optional<double> time = platform::parseDouble(text);
-    return time && std::isfinite(*time) && *time >= 0 ? time : std::nullopt;
+    return time && VKRTime::isNetworkTime(*time) ? time : std::nullopt;
 }
 
 int TRankTool::getZyuni(int rank, int sumPlayer) {

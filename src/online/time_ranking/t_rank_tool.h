@@ -10,7 +10,7 @@ struct TRankTool {
 
     /// The UTC day number of a unix time.
     [[nodiscard]] static int getDayID(double unixTime);
-    /// None when `text` is not a decimal number.
+    /// None when `text` is not a network time in decimal.
     [[nodiscard]] static std::optional<int> getDayID(std::string_view text);
     [[nodiscard]] static std::optional<double> getUnixTime(std::string_view text);
 

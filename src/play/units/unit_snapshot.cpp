@@ -1,5 +1,6 @@
 #include "play/units/unit_snapshot.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -15,7 +16,7 @@ struct Thinning {
     float share;
 };
 
-/// Each applies to what the one before has left.
+/// Only the first that a crowd is above applies.
 constexpr std::array<Thinning, 4> kThinnings{{{300, 0.8f}, {200, 0.85f}, {150, 0.9f}, {100, 0.95f}}};
 
 /// Soldiers of the ground floor set out from this far outside the tower.
@@ -29,10 +30,8 @@ bool within(double value, double lowest, double highest) {
 }  // namespace
 
 int UnitSnapshot::thinned(int unitsAlive) {
-    for (const auto [above, share] : kThinnings) {
-        if (unitsAlive > above) unitsAlive = static_cast<int>(static_cast<float>(unitsAlive) * share);
-    }
-    return unitsAlive;
+    const auto band = std::ranges::find_if(kThinnings, [&](const Thinning& t) { return unitsAlive > t.above; });
+    return band == kThinnings.end() ? unitsAlive : static_cast<int>(static_cast<float>(unitsAlive) * band->share);
 }
 
 std::vector<double> UnitSnapshot::write(std::span<const SavedUnit> units) {

@@ -1,5 +1,6 @@
 #include "save/records/data_v_iro81.h"
 
+#include "foundation/util/vkr_time.h"
 #include "save/records/data_v_iro13.h"
 #include "save/records/data_v_iro73.h"
 #include "save/records/data_v_iro81_wrapper.h"
@@ -35,6 +36,7 @@ constexpr SlotRange kGeiRanges[] = {
 };
 constexpr SlotRange kSin50Ranges[] = {
     {DataVIro81Wrapper::Sin::LoginBonusRenzoku, kSlotNotSet, kMostCount},
+    {DataVIro81Wrapper::Sin::VideoStartTime, kSlotNotSet, VKRTime::kLatestTime},
 };
 constexpr SlotRange kBfo25Ranges[] = {
     {Bfo25Slot::kBestFloor, kSlotNotSet, kFloors},

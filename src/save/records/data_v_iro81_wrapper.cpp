@@ -80,6 +80,17 @@ void DataVIro81Wrapper::setBfo25(int slot, int value) {
     record().bfo25.at(slot) = value;
 }
 
+std::int64_t DataVIro81Wrapper::dougaGetMati() {
+    // The record holds the slot to the calendar's range, so the cast is exact.
+    const double marker = GetSin50(Sin::VideoStartTime);
+    return std::max(static_cast<std::int64_t>(marker), std::int64_t{getBfo25(Bfo25Slot::kVideoStartTime)});
+}
+
+void DataVIro81Wrapper::setDougaGetMati(std::int64_t marker) {
+    SetSin50_NotSave(Sin::VideoStartTime, static_cast<double>(marker));
+    setBfo25(Bfo25Slot::kVideoStartTime, 0);
+}
+
 int DataVIro81Wrapper::toInt(double value) {
     using Limits = std::numeric_limits<int>;
     return std::isnan(value) ? 0 : static_cast<int>(std::clamp<double>(value, Limits::min(), Limits::max()));

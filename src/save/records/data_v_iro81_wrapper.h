@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "save/records/slots.h"
 #include "save/verasion_mana.h"
@@ -22,6 +23,8 @@ public:
         static constexpr std::array PlayerSkill_NetUnixTimeStamp{5, 8, 11, 14};
         static constexpr std::array PlayerSkill_Mode{6, 9, 12, 15};
         static constexpr std::array RankingVal{16, 17, 18, 19, 20, 21, 22};
+        /// Unix seconds, which outgrow the int slot `Bfo25Slot::kVideoStartTime` of older saves in 2038.
+        static constexpr int VideoStartTime = 23;
     };
 
     static inline bool dataLoad_dataRefactoringOK = false;
@@ -107,9 +110,9 @@ public:
 
     [[nodiscard]] static int heroMakeSum() { return getBfo25(Bfo25Slot::kHeroesMade); }
     static void setHeroMakeSum(int heroes) { setBfo25(Bfo25Slot::kHeroesMade, heroes); }
-    /// Marks a video whose reward is still owed.
-    [[nodiscard]] static int dougaGetMati() { return getBfo25(Bfo25Slot::kVideoStartTime); }
-    static void setDougaGetMati(int marker) { setBfo25(Bfo25Slot::kVideoStartTime, marker); }
+    /// Marks a video whose reward is still owed: the device's clock when it began, or 0.
+    [[nodiscard]] static std::int64_t dougaGetMati();
+    static void setDougaGetMati(std::int64_t marker);
 
 private:
     [[nodiscard]] static int getBfo25(int slot);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <cmath>
+#include <cstdint>
 #include <utility>
 
 #include "ads/native/pim_init_mana.h"
@@ -51,8 +52,8 @@ constexpr int kLeastAgeOfLostVideo = 40;
 constexpr float kChestSoonerAfterFailure = 0.3f;
 
 /// Whole seconds by the device's clock.
-int videoClock() {
-    return static_cast<int>(std::abs(std::trunc(VKRTime::getNowTime())));
+std::int64_t videoClock() {
+    return static_cast<std::int64_t>(std::abs(VKRTime::getNowTime()));
 }
 
 /// `first` plus the index of the outcome that a uniform draw falls in; a draw on a boundary takes the lower one.
@@ -238,7 +239,7 @@ void WindowUIMana::RewardFailed() {
 }
 
 bool WindowUIMana::RewardCompletedSuccess(bool directSaiseiComp) {
-    const int marker = DataVIro81Wrapper::dougaGetMati();
+    const std::int64_t marker = DataVIro81Wrapper::dougaGetMati();
     if (marker <= 0 ||
         (dougaGetWindow && dougaGetWindow->randID == dougaGetWindowID && dougaGetWindow->node().active()))
         return false;

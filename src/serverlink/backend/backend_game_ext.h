@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "platform/services/backend.h"
@@ -18,7 +19,7 @@ public:
     /// The body of a player event, or null.
     [[nodiscard]] virtual platform::Json CreateEvent(std::string_view eventID) = 0;
     [[nodiscard]] virtual platform::Backend::Statistics CreateToukei() = 0;
-    [[nodiscard]] virtual int GetBackUpFlag() const = 0;
+    [[nodiscard]] virtual std::int64_t GetBackUpFlag() const = 0;
 
     // For debugging.
     virtual void EventTest() = 0;

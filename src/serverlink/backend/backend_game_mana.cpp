@@ -111,8 +111,8 @@ Fields BackendGameMana::CreateData(std::string_view dataEventID) {
     return {};
 }
 
-int BackendGameMana::GetBackUpFlag() const {
-    return static_cast<int>(static_cast<std::int64_t>(VKRTime::GetNowTime()));
+std::int64_t BackendGameMana::GetBackUpFlag() const {
+    return static_cast<std::int64_t>(VKRTime::GetNowTime());
 }
 
 void BackendGameMana::EventTest() {

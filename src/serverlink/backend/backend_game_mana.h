@@ -66,7 +66,7 @@ public:
     [[nodiscard]] platform::Fields CreateData(std::string_view dataEventID) override;
     [[nodiscard]] platform::Json CreateEvent(std::string_view) override { return {}; }
     [[nodiscard]] platform::Backend::Statistics CreateToukei() override { return {}; }
-    [[nodiscard]] int GetBackUpFlag() const override;
+    [[nodiscard]] std::int64_t GetBackUpFlag() const override;
 
     void EventTest() override;
     void DataTest() override;

@@ -71,10 +71,15 @@ BackendOtherMana::BackendOtherMana() {
 }
 
 void BackendOtherMana::GetTime(OnTime resultAction, std::function<void()> failedAction) {
-    backend_.readTime([resultAction](double time) { resultAction(VKRTime::FromUnixTime(time)); },
-                      [failedAction](const Backend::Error&) {
-                          if (failedAction) failedAction();
-                      });
+    const auto fail = [failedAction] {
+        if (failedAction) failedAction();
+    };
+    backend_.readTime(
+        [resultAction, fail](double time) {
+            if (!VKRTime::isNetworkTime(time)) return fail();
+            resultAction(VKRTime::FromUnixTime(time));
+        },
+        [fail](const Backend::Error&) { fail(); });
 }
 
 void BackendOtherMana::GetTitleData(OnTitleData callBackAction) {

@@ -96,7 +96,8 @@ void GetTIME::askTimeEndpoint(WWWMana::OnReply onReply) {
 }
 
 std::optional<double> GetTIME::timeIn(const Fields& reply) {
-    return reply.number(std::string(VKRStr::kByteOrderMark) + "time");
+    const auto time = reply.number(std::string(VKRStr::kByteOrderMark) + "time");
+    return time && VKRTime::isNetworkTime(*time) ? time : std::nullopt;
 }
 
 void GetTIME::onFrame() {

@@ -42,6 +42,7 @@ public:
     [[nodiscard]] static std::string GetURL();
     /// Asks the endpoint of GetURL, whose reply `timeIn` reads.
     static void askTimeEndpoint(WWWMana::OnReply onReply);
+    /// None when the reply holds no time that can be now (VKRTime::isNetworkTime), which counts as a failure.
     [[nodiscard]] static std::optional<double> timeIn(const platform::Fields& reply);
 
     /// Ends the request in flight with any reply that may hold a time.

@@ -66,8 +66,8 @@ TEST(BattleRewards, APercentileRunsFromOneAtBestToAHundred) {
         EXPECT_EQ(TRankTool::getZyuni(rank, players), percentile) << rank << " of " << players;
     }
     EXPECT_EQ(TRankTool::getDayID("1800000000"), kToday);
-    EXPECT_EQ(TRankTool::getDayID("tomorrow"), std::nullopt);
-    EXPECT_EQ(TRankTool::getDayID(""), std::nullopt);
+    EXPECT_EQ(TRankTool::getDayID("2208988800"), 25'567);
+    for (const char* time : {"tomorrow", "", "-5", "1e300"}) EXPECT_EQ(TRankTool::getDayID(time), std::nullopt) << time;
 }
 
 TEST(BattleRewards, EntryClosesFromHalfPastElevenToFivePastMidnight) {

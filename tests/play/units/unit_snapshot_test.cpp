@@ -42,7 +42,9 @@ TEST(UnitSnapshot, HoldsNobodyWhenItsCountDoesNotFit) {
 TEST(UnitSnapshot, ThinsOnlyACrowd) {
     EXPECT_EQ(UnitSnapshot::thinned(100), 100);
     EXPECT_EQ(UnitSnapshot::thinned(120), 114);
-    EXPECT_EQ(UnitSnapshot::thinned(450), 261);
+    EXPECT_EQ(UnitSnapshot::thinned(201), 170);
+    EXPECT_EQ(UnitSnapshot::thinned(300), 255);
+    EXPECT_EQ(UnitSnapshot::thinned(450), 360);
 }
 
 }  // namespace
