@@ -12,6 +12,9 @@
 #include "platform/storage/save_store.h"
 #include "play/economy/main_parame_mana.h"
 #include "play/hub/main_game.h"
+#include "play/quests/kuesuto_mana.h"
+#include "play/quests/quest_save.h"
+#include "progression/items/item_func_extends.h"
 #include "progression/items/item_id.h"
 #include "robustness/robust_game.h"
 #include "save/records/data_v_iro7.h"
@@ -104,8 +107,8 @@ struct Exchange {
     std::string play;  ///< From the start of play up to the tap that makes the exchange.
     /// Read from the records of a game that has just been launched again.
     std::function<Sides()> sides;
-    /// What the tap would do, where the way to it is long.
-    std::function<void()> act = {};
+    /// What the tap would do, where the way to it is long. It returns once the exchange has been made.
+    std::function<void(playtest::Playtest&)> act = {};
     /// Since the save's last full save.
     double secondsAway = 0;
 };
@@ -116,6 +119,7 @@ void PrintTo(const Exchange& exchange, std::ostream* out) {
 
 using Saved = DataVIro81Wrapper;
 
+/// Commands that give the player these items at these levels, and no others.
 std::string putItems(const std::map<int, int>& levels) {
     std::vector<int> ids(200, -1);
     std::vector<int> owned(200, 0);
@@ -144,10 +148,12 @@ int skillMode(int skill) {
     return static_cast<int>(Saved::GetSin50(Saved::Sin::PlayerSkill_Mode[skill]));
 }
 
+/// The sum of the item levels in the collector's save.
 constexpr int kCollectorItemLevels = 264;
-constexpr int kBattleDay = static_cast<int>(TestWorld::kStart / 86400);
+/// Days since 1970 at the start, as the daily bonus and the timed battle count them.
+constexpr int kToday = static_cast<int>(TestWorld::kStart / 86400);
 
-/// Each exchange of the game, and the ones that also pay in red chests.
+/// Every exchange of the game, each on a save that allows it.
 std::vector<Exchange> exchanges() {
     const std::string collector = preparedSave("collector");
     const std::string atFloor160 = collector + "put viroD81?tag=bfo25 int[] [160,0,0,0,145]\n";
@@ -210,7 +216,20 @@ std::vector<Exchange> exchanges() {
                  return Sides{{"crystals", Saved::crystalBfo25() > 45}, {"red chests", redChests() > 0}};
              },
          .act =
+             [](playtest::Playtest&) {
+                 WindowUIMana& windows = *MainGame::inst->windowUIMana;
+                 windows.ParentReward(true);
+                 if (!windows.RewardCompletedSuccess(true)) throw playtest::Failure("no reward");
+             }},
+        {.name = "Video",
+         .save = preparedSave("veteran"),
+         .play = "wait 1",
+         .sides =
              [] {
+                 return Sides{{"marker", Saved::dougaGetMati() == 0}, {"crystals", Saved::crystalBfo25() == 46}};
+             },
+         .act =
+             [](playtest::Playtest&) {
                  WindowUIMana& windows = *MainGame::inst->windowUIMana;
                  windows.ParentReward(true);
                  if (!windows.RewardCompletedSuccess(true)) throw playtest::Failure("no reward");
@@ -221,19 +240,19 @@ std::vector<Exchange> exchanges() {
          .sides =
              [] {
                  const auto applied = platform::SaveStore::current().readAs<int>("viroD98?tag=notResDayID");
-                 return Sides{{"result", applied && applied.value == kBattleDay},
+                 return Sides{{"result", applied && applied.value == kToday},
                               {"crystals", Saved::crystalBfo25() > 45},
                               {"red chests", redChests() > 0}};
              },
          .act =
-             [] {
+             [](playtest::Playtest&) {
                  TimeRankingMana& battle = *MainGame::inst->mainParaMana->timeRankingMana;
-                 battle.lastEndBattleDayID = kBattleDay - 1;
-                 battle.resOkDayID = kBattleDay;
-                 battle.resDayID = kBattleDay - 1;
+                 battle.lastEndBattleDayID = kToday - 1;
+                 battle.resOkDayID = kToday;
+                 battle.resDayID = kToday - 1;
                  battle.myLeague = TimeRankingMana::kLeagueA;
                  // The best of a hundred: nine crystals, fifteen red chests and three gold ones.
-                 battle.timeRankingResultMana->rankUPDATE_GetResult(kBattleDay, 300, 100, 1);
+                 battle.timeRankingResultMana->rankUPDATE_GetResult(kToday, 300, 100, 1);
              }},
         {.name = "CoinPurchase",
          .save = preparedSave("middle"),
@@ -275,6 +294,43 @@ std::vector<Exchange> exchanges() {
                  return Sides{{"day", Saved::getPto15(Pto15Slot::kLastLoginBonusDay) > 0},
                               {"crystals", Saved::crystalBfo25() > 45}};
              }},
+        {.name = "DailyBonusWithAChest",
+         .save = collector +
+                 "put viroD81?tag=pto15 double[] "
+                 "[-1,472934859061631,100001,-1,754,40210,9,1,-1,1800000000,209,-1,-1,70,20832,4,-1,-1,-1,-1]\n"
+                 "put viroD81?tag=sin50 double[] [3]\n",
+         .play = "wait 4.5\n tap \"daily bonus\"",
+         .sides =
+             [] {
+                 return Sides{{"day", Saved::getPto15(Pto15Slot::kLastLoginBonusDay) == kToday},
+                              {"crystals", Saved::crystalBfo25() == 57},
+                              {"red chest", redChests() == 1}};
+             }},
+        {.name = "QuestEnd",
+         .save = collector,
+         .play = "wait 1",
+         .sides =
+             [] {
+                 return Sides{{"quest", QuestSave::slot(QuestSave::kRunning) == 0 &&
+                                            QuestSave::slot(QuestSave::kQuestsStarted) > 0},
+                              {"crystals", Saved::crystalBfo25() == 48},
+                              {"red chest", redChests() == 1}};
+             },
+         .act =
+             [](playtest::Playtest& game) {
+                 KuesutoMana& quests = *MainGame::inst->kuestMana;
+                 ItemFuncExtends::itemLVUP(ItemId::QuestChance);
+                 Saved::setBestFloor(100);
+                 if (!quests.kuesutoStartHantei()) throw playtest::Failure("no quest");
+                 Saved::setBestFloor(1);
+                 quests.startKuesut();
+                 // The first goal pays three crystals and a red chest.
+                 Saved::setBestFloor(QuestSave::loadGoals().at(3).kuriaLine);
+                 game.wait(1);
+                 game.sleep(601);
+                 for (int frame = 0; frame < 60 && quests.kuesutoOn != KuesutoMana::Running::None; ++frame)
+                     game.wait(1.0 / 60);
+             }},
         {.name = "NewDungeon",
          .save = preparedSave("rich") + "put bestFloor int 120\n put bestDropGetFloor int 120\n"
                                         "put heroSkillLV int[] [500,1,1,1,1,1,1,1,1,1,1,0,0]\n",
@@ -292,7 +348,8 @@ class KilledExchange : public testing::TestWithParam<Exchange> {};
 
 TEST_P(KilledExchange, KeepsBothSidesOrNeither) {
     const Exchange& exchange = GetParam();
-    constexpr double kInstants[] = {0, 0.2, 1, 3, 10, 30};
+    constexpr double kLongAfter = 30;
+    constexpr double kInstants[] = {0, 0.2, 1, 3, 10, kLongAfter};
     for (const double after : kInstants) {
         const TempFolder folder;
         const std::filesystem::path data = folder.path() / "data";
@@ -300,7 +357,7 @@ TEST_P(KilledExchange, KeepsBothSidesOrNeither) {
         const std::string commands = exchange.save + preparedSave("start") + exchange.play;
         ASSERT_EQ(inOwnProcess([&] {
                       playIn(data, now, commands, [&](playtest::Playtest& game) {
-                          if (exchange.act) exchange.act();
+                          if (exchange.act) exchange.act(game);
                           if (after > 0) game.wait(after);
                           (void)playtest::interpret(game, "kill");
                       });
@@ -314,7 +371,7 @@ TEST_P(KilledExchange, KeepsBothSidesOrNeither) {
                 const bool made = sides.begin()->second;
                 const bool whole = std::ranges::all_of(sides, [&](const auto& side) { return side.second == made; });
                 // Long enough after it, every exchange has been made.
-                if (!whole || (after == std::end(kInstants)[-1] && !made)) {
+                if (!whole || (after == kLongAfter && !made)) {
                     throw playtest::Failure(fmt::format("{}", sides));
                 }
             });
