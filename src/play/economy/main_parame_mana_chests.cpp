@@ -88,6 +88,8 @@ void MainParameMana::GetBoxRed_SiteiTimes(int times, int targetMaxFloor) {
     std::vector<int> floors(times);
     std::ranges::generate(floors, [target = resolveTarget(targetMaxFloor)] { return drawGiftFloorIndex(target); });
     setNotGetItem(floors, true);
+    // Gifts come with crystals or a marked reward, which are written at once: a kill must not keep those alone.
+    DataVIro73::inst().FastSaveIFDelayTime();
 }
 
 void MainParameMana::GetBoxGoldLV2(int targetMaxFloor) {

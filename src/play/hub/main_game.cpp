@@ -126,6 +126,8 @@ void MainGame::onFocus(bool focused) {
 
 void MainGame::onQuit() {
     pouse = true;
+    // The last chance to write: what changed since a save of a moment ago would be lost.
+    if (gameStartOn) allSaveTimer = std::min(allSaveTimer, 0.0f);
     allSave();
 }
 

@@ -15,6 +15,8 @@
 #include "play/units/my_manager.h"
 #include "play/units/skill_kakera_gra_man.h"
 #include "progression/shop/shop_parame_mane.h"
+#include "save/records/data_v_iro7.h"
+#include "save/records/data_v_iro73.h"
 #include "save/records/data_v_iro81_wrapper.h"
 #include "screens/hud/main_game_ui.h"
 #include "screens/lists/row_text.h"
@@ -29,6 +31,13 @@ namespace {
 
 /// Seconds between two redraws: the offers' texts follow play.
 constexpr float kRefresh = 0.5f;
+
+/// Puts what an offer gave on disk before the crystals that paid for it, which are written at once: the coins, the
+/// fire swords. The recovered skills lie in the crystals' own record.
+void writeWhatWasBought(int contentID) {
+    if (contentID == OfferId::UltimateCoin) DataVIro7::inst().SAVE();
+    DataVIro73::inst().FastSaveIFDelayTime();
+}
 
 }  // namespace
 
@@ -100,8 +109,9 @@ void ListShopContentMane::buyBoost(int listID, const ShopParame& offer) const {
     }
     if (mainC->mainParaMana->isCrUP(offer.daiyaCost)) {
         pop(listID);
-        mainC->mainParaMana->addCrP(-offer.daiyaCost);
         shopParameMane->lvUP(offer.contentID);
+        writeWhatWasBought(offer.contentID);
+        mainC->mainParaMana->addCrP(-offer.daiyaCost);
     }
     lvUpButtonUpd();
 }
@@ -116,6 +126,7 @@ void ListShopContentMane::buySwords(const ShopParame& offer) const {
     }
     if (!mainC->mainParaMana->isCrUP(offer.daiyaCost)) return;
     shopParameMane->lvUP(offer.contentID);
+    writeWhatWasBought(offer.contentID);
     mainC->mainParaMana->addCrP(-offer.daiyaCost);
     MainGameUI::CloseBotMainListWindow();
 }

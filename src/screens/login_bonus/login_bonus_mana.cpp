@@ -10,7 +10,6 @@
 #include "play/economy/main_parame_mana.h"
 #include "play/hub/main_game.h"
 #include "progression/items/kakera_parame_mane.h"
-#include "save/records/data_v_iro73.h"
 #include "save/records/data_v_iro81_wrapper.h"
 #include "screens/hud/left_top_button_ui_mana.h"
 #include "screens/hud/main_game_ui.h"
@@ -134,7 +133,6 @@ void LoginBonusMana::PlusLoginBonusWinStart(int day) {
     MainParameMana& economy = *mainC->mainParaMana;
     economy.GetBoxRed_SiteiTimes(rewards.redChests, MainParameMana::kBestFloorEver);
     for (int chest = 0; chest < rewards.goldChests; ++chest) economy.GetBoxGoldLV2(MainParameMana::kBestFloorEver);
-    DataVIro73::inst().FastSaveIFDelayTime();
 
     Saved::SetSin50_NotSave(Saved::Sin::LoginBonusRenzoku, streak);
     UpdateLastDay(day, rewards.crystals);

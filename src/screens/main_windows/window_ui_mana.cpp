@@ -13,6 +13,7 @@
 #include "platform/random.h"
 #include "play/effects/blue_suisyou_anime.h"
 #include "progression/items/item_id.h"
+#include "save/records/data_v_iro7.h"
 #include "save/records/data_v_iro81.h"
 
 #include "foundation/audio/audio_mana.h"
@@ -181,7 +182,10 @@ void WindowUIMana::houtiCoinKakutokuWindow(const BigDoubleVKR& getCoin, std::str
 void WindowUIMana::houtiCoinWindowClose() {
     houtiCoinGetWindow = nullptr;
     const BigDoubleVKR coins = std::exchange(getHoutiCoinOnWindowClose, {});
-    if (coins > 0) mainC->mainParaMana->addCoinP(coins);
+    if (coins <= 0) return;
+    mainC->mainParaMana->addCoinP(coins);
+    // The time away that pays for them is on disk already.
+    DataVIro7::inst().SAVE();
 }
 
 void WindowUIMana::houtiCoinWindowKyouseiClose() {
@@ -261,9 +265,9 @@ bool WindowUIMana::RewardCompletedSuccess(bool directSaiseiComp) {
     } else {
         text = L::g("クリスタルを獲得しました！");
     }
-    // The crystals save the record at once, with the cleared marker.
-    mainC->mainParaMana->addCrP(getcry);
+    // The chests are written at once, then the crystals with the cleared marker.
     if (getcry > 1 && getitem > 0) mainC->mainParaMana->GetBoxRed_SiteiTimes(getitem, -1);
+    mainC->mainParaMana->addCrP(getcry);
 
     CommonPopWindow& window = OverloadWindowMana::inst->ComMesageButton1(
         L::g("クリスタル獲得！"), text, L::gRtx("閉じる"), [this, getcry, getitem] {
