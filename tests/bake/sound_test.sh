@@ -26,9 +26,9 @@ rms() {
     sox "$1.wav" -n "${@:2}" stat 2>&1 | awk '/^RMS +amplitude/ { print $3 }'
 }
 
-# What the two play tracks must share to be blended: metre, tempo, key and the chord of every bar.
+# What the two play tracks must share to be blended: metre, tempo, key, the order of the sections and the chord of every bar.
 frame() {
-    grep -E '^[MQK]:' "$scores/$1.abc"
+    grep -E '^[MQKP]:' "$scores/$1.abc"
     grep -oE '"[A-G][^"]*"' "$scores/$1.abc"
 }
 
@@ -68,8 +68,10 @@ for name in "${effects[@]}"; do
     expect "$name ends in silence" "$(peak "$name" trim -0.002) < 0.002"
 done
 
-cmp -s <(frame play_low) <(frame play_high) || { echo "FAILED: the play tracks differ in metre, tempo, key or chords"; status=1; }
+cmp -s <(frame play_low) <(frame play_high) || { echo "FAILED: the play tracks differ in metre, tempo, key, form or chords"; status=1; }
 expect "the play tracks are equally long" "$(soxi -s play_low.wav) == $(soxi -s play_high.wav)"
-expect "the play tracks last a minute" "$(soxi -D play_low.wav) >= 60"
+# A game left running hears them for hours.
+expect "the play tracks last three minutes" "$(soxi -D play_low.wav) >= 180"
+expect "the play tracks are about as loud" "$(rms play_low) / $(rms play_high) > 0.84 && $(rms play_low) / $(rms play_high) < 1.19"
 expect "summon is soft" "$(peak summon) < $(peak button) / 2"
 exit $status

@@ -16,6 +16,7 @@
 #include "play/hub/main_tuch_check.h"
 #include "save/records/data_v_iro81_wrapper.h"
 #include "save/vault/vault_load.h"
+#include "screens/lists/bottom_main_list_window_mana.h"
 
 using platform::Clock;
 using platform::Vec2;
@@ -31,6 +32,10 @@ constexpr float kFriction = 4;
 constexpr float kSlowestGlide = 0.01f;
 /// A glide of this speed covers one floor.
 constexpr float kSpeedPerNotch = kFloorHeight * kFriction / Clock::kFramesPerSecond;
+
+/// How fast the view comes down when a list opens near the top, in world units a second: a floor in a fifth of a
+/// second.
+constexpr float kSinkSpeed = kFloorHeight * 5;
 
 constexpr int kFewestFloorsToJump = 4;
 constexpr float kDoubleTapSquaredDistance = 800;
@@ -163,13 +168,18 @@ void GameCamera::jumpToTop() {
     const float floors = bestFloor() - GetWariaiY() * bestFloor();
     const float seconds = floors * 0.035f * std::clamp(1 - floors / 1000, 0.3f, 1.0f);
     platform::tweenValue(
-        *this, [this] { return height(); }, [this](float y) { moveTo(y); }, bestFloor() * kFloorHeight, seconds)
+        *this, [this] { return height(); }, [this](float y) { moveTo(y); }, highest(), seconds)
         .ease(platform::Ease::OutSine)
         .thenCall([this] { isTopJumpAnimation = false; })
         .play();
 }
 
+float GameCamera::highest() const {
+    return (bestFloor() - (BottomMainListWindowMana::IsOpen() ? 1.0f : 0.0f)) * kFloorHeight;
+}
+
 void GameCamera::moveTo(float height) {
+    const float sunk = std::min(this->height() - kSinkSpeed * Clock::frameTime(), bestFloor() * kFloorHeight);
     // In this order, so that the ground wins over the top, and also over a damaged height.
-    TransformExtension::SetLocalPosY(node(), std::max(kLowest, std::min(height, bestFloor() * kFloorHeight)));
+    TransformExtension::SetLocalPosY(node(), std::max(kLowest, std::min(height, std::max(highest(), sunk))));
 }

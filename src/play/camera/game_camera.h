@@ -67,7 +67,10 @@ private:
     void readWheel();
     void slowGlide();
     void jumpToTop();
-    /// Stays between the ground and the top floor.
+    /// The highest the view may go: the base of the floor above the top one, or with a list open, that of the top one
+    /// itself, so that its ground stands above the list and the panels on it.
+    [[nodiscard]] float highest() const;
+    /// Stays between the ground and the highest, and sinks to a highest that has just come down.
     void moveTo(float height);
 
     std::array<Finger, platform::Input::kMaxFingers> fingers_;

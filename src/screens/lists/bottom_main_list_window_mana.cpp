@@ -93,3 +93,7 @@ void BottomMainListWindowMana::BUTTON_onListSoubiItemHatena() {
 void BottomMainListWindowMana::CanvasRefresh() {
     if (inst) inst->closeButtonCanvas->setSortOrder(inst->closeButtonCanvas->sortOrder());
 }
+
+bool BottomMainListWindowMana::IsOpen() {
+    return inst && inst->node().active();
+}

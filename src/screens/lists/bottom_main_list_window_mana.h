@@ -51,6 +51,8 @@ public:
 
     /// For windows that open over the sheet.
     static void CanvasRefresh();
+    /// Whether the sheet covers the lower part of the field.
+    [[nodiscard]] static bool IsOpen();
     [[nodiscard]] static ListKakeraContentMane* GetListKakeraContentMane() {
         return inst ? inst->listKakeraContentMane : nullptr;
     }

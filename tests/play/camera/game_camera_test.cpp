@@ -1,9 +1,16 @@
 #include "play/camera/game_camera.h"
 
+#include <algorithm>
+#include <string>
+
+#include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
+#include "platform/scene/node.h"
+#include "platform/scene/rect_transform.h"
 #include "play/backdrop/landscape.h"
 #include "play/floors/tower.h"
 #include "save/records/data_v_iro81_wrapper.h"
+#include "screens/lists/bottom_main_list_window_mana.h"
 #include "support/running_game.h"
 
 namespace {
@@ -20,6 +27,25 @@ protected:
     }
 
     float height() { return find<GameCamera>().height(); }
+
+    /// In screen pixels from the bottom, as the rectangles of the UI are.
+    float groundOnScreen(int floor) {
+        return find<GameCamera>().gameCamera->worldToScreen({0, static_cast<float>(floor) * kFloorHeight}).y;
+    }
+
+    /// The top edge of the open list and of the panels that stand on it, in screen pixels from the bottom.
+    float listTop() {
+        const platform::Node& sheet = find<BottomMainListWindowMana>().node();
+        float top = sheet.rect().world().max().y;
+        for (const auto& part : sheet.children()) {
+            if (!part->active()) continue;
+            top = std::max(top, part->rect().world().max().y);
+            for (const auto& piece : part->children()) {
+                if (piece->active()) top = std::max(top, piece->rect().world().max().y);
+            }
+        }
+        return top;
+    }
 
     void turnWheel(platform::Vec2 at, float notches) {
         game.move(at);
@@ -72,6 +98,24 @@ TEST_F(Scrolling, OnlyAQuickDoubleTapOnTheBarFliesToTheTop) {
 
     run("quit");
     EXPECT_EQ(run("get viroD81?tag=pto15")["value"].items()[Pto15Slot::kCameraHeight], kTop * kFloorHeight);
+}
+
+TEST_F(Scrolling, AnOpenListLowersTheTopSoThatTheTopFloorStandsAboveIt) {
+    startAt(kSlotNotSet);
+    for (const std::string tab : {"hero tab", "soldier tab", "item tab", "shop tab"}) {
+        run("tap \"" + tab + "\"\n wait 1\n tap 150 110\n tap 150 110\n wait 4");
+        EXPECT_GT(groundOnScreen(kTop - 1), listTop()) << tab;
+        turnWheel({270, 300}, -40);
+    }
+
+    // At the top already, the view sinks when a list opens, and may rise again once it closes.
+    run("tap \"close list\"\n wait 1\n tap 150 110\n tap 150 110\n wait 4");
+    EXPECT_EQ(height(), kTop * kFloorHeight);
+    run("tap \"hero tab\"\n wait 1");
+    EXPECT_GT(groundOnScreen(kTop - 1), listTop());
+    run("tap \"close list\"\n wait 1");
+    turnWheel({270, 300}, 2);
+    EXPECT_EQ(height(), kTop * kFloorHeight);
 }
 
 TEST_F(Scrolling, NightFadesInOverTheDayHighUp) {
