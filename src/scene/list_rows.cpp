@@ -103,7 +103,7 @@ Image& addTint(Node& card) {
 Label& addLevel(Node& card) {
     const Style style = text::kValue.sized(25).aligned(Align::Right);
     Label& level = addLabel(card, "level", Place::box(kTextRight - 82, kNameY, 82, kNameHeight), style);
-    Node& prefix = addLabel(card, "lv", fromLeft(0, kNameY + 2, 30, kNameHeight), style.sized(20), "Lv").node();
+    Node& prefix = addLabel(card, "lv", fromLeft(0, kNameY + 2, 30, kNameHeight), style.sized(20), "LV").node();
     followText(level, [&prefix](float width) { setLeft(prefix, kTextRight - width - 35); });
     return level;
 }

@@ -40,7 +40,7 @@ void addStatus(SoldierDetailWindow& details, Node& body) {
     Node& frame = addImage(body, "frame", Place::box(0, 50, 164, 164), sprite("ui/icon_frame")).node();
     details.icoImage = &addIcon(frame, "icon", Place::fill(16), sprite("icons/notice"));
     Node& level = addImage(body, "level well", Place::box(0, 222, 164, 54), sprite("ui/well")).node();
-    addLabel(level, "lv", Place::left(40, {.left = 16}), kHeading.sized(22), "Lv");
+    addLabel(level, "lv", Place::left(40, {.left = 16}), kHeading.sized(22), "LV");
     details.textLV = &addLabel(level, "level", Place::fill({.left = 52, .right = 16}), kFigure.tinted(color::kGold));
 
     Node& well = addImage(body, "stats", Place::box(178, 50, kBodyWidth - 178, 226), sprite("ui/well")).node();

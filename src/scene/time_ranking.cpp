@@ -78,10 +78,14 @@ Select& addSelectWindow(Stage& stage) {
         addCard(window, frame.body, "20", 552,
                 {&Select::seigen20Title, &Select::seigen20Setumei, &Select::seigen20SankaButton,
                  &Select::seigen20HousyuButton, &Select::BUTTON_start2MRanking, &Select::BUTTON_housyu2MRanking});
-    // The longer battle is announced, not offered.
-    for (ButtonW* button : {window.seigen20SankaButton, window.seigen20HousyuButton}) button->setInteractable(false);
+    // The longer battle is announced, not offered: its notice stands where its buttons would, below its best line.
+    for (ButtonW* button : {window.seigen20SankaButton, window.seigen20HousyuButton}) {
+        button->setInteractable(false);
+        button->node().setActive(false);
+    }
     Node& soon = addImage(twenty, "not yet", Place::fill(), color::kNight.withAlpha(0.7f)).node();
-    window.seigen20Mizissou = &addLabel(soon, "not yet text", Place::fill(12), text::kStrong.sized(28));
+    window.seigen20Mizissou = &addLabel(
+        soon, "not yet text", Place::fill({.left = 12, .top = 100, .right = 12, .bottom = 8}), text::kStrong.sized(28));
 
     onClick(addCloseButton(frame.panel), window, &Select::BUTTON_close);
     onClick(addTextButton(frame.body, "close entry", footerButton(0, 260), Tone::Slate, "閉じる"), window,

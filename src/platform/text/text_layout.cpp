@@ -23,6 +23,8 @@ constexpr float kTabStop = 2;
 constexpr float kIconAdvance = 1.2f;
 
 constexpr float kAutoSizeStep = 0.5f;
+/// The fewest characters that the wrapped last line of a Chinese or Japanese paragraph holds: fewer look left behind.
+constexpr std::size_t kShortestLastLine = 4;
 /// What a text may exceed its box by and still fit, so that a box of the measured size is large enough.
 constexpr float kSlack = 0.05f;
 
@@ -137,13 +139,51 @@ std::size_t lineLength(std::span<const Cell> cells, float fontSize, float width)
     return cells.size();
 }
 
-Block breakLines(std::span<const Cell> cells, const TextStyle& style, float fontSize, float width) {
-    Block block{.fontSize = fontSize};
+/// Chinese and Japanese, which break between any two characters.
+bool isHanOrKana(char32_t character) {
+    return (character >= U'\u3000' && character <= U'\u30FF') || (character >= U'\u3400' && character <= U'\u9FFF') ||
+           (character >= U'\uFF00' && character <= U'\uFF60');
+}
+
+std::size_t glyphCount(std::span<const Cell> cells) {
+    return static_cast<std::size_t>(std::ranges::count_if(cells, [](const Cell& cell) { return !cell.isBlank(); }));
+}
+
+/// Moves the end of `previous` back to an earlier break, when a Chinese or Japanese paragraph would end in a line of
+/// one or two characters, as long as the last line still fits and the one before it stays the longer.
+void keepLastLineLong(std::span<const Cell>& previous, std::span<const Cell>& last, float fontSize, float width) {
+    if (previous.empty() || last.empty() || previous.back().after != Break::Allowed) return;
+    if (!isHanOrKana(previous.back().character) || !isHanOrKana(last.front().character)) return;
+    for (std::size_t end = previous.size() - 1; glyphCount(last) < kShortestLastLine && end > 0; --end) {
+        if (previous[end - 1].after != Break::Allowed) continue;
+        const std::span<const Cell> longer{previous.data() + end, last.data() + last.size()};
+        const std::span<const Cell> shorter = previous.first(end);
+        if (widthOf(longer, fontSize) > width + kSlack || glyphCount(shorter) < glyphCount(longer)) return;
+        if (glyphCount(longer) >= kShortestLastLine) {
+            previous = shorter;
+            last = longer;
+        }
+    }
+}
+
+std::vector<std::span<const Cell>> wrap(std::span<const Cell> cells, float fontSize, float width) {
+    std::vector<std::span<const Cell>> lines;
     for (bool more = true; more;) {
-        const auto line = cells.first(lineLength(cells, fontSize, style.wrap ? width : INFINITY));
+        const auto line = cells.first(lineLength(cells, fontSize, width));
         cells = cells.subspan(line.size());
         more = !cells.empty() || (!line.empty() && line.back().after == Break::Forced);
-        if (!cells.empty() && line.back().after == Break::Never) block.splitsWord = true;
+        const bool endsParagraph = !more || line.back().after == Break::Forced;
+        lines.push_back(line);
+        if (endsParagraph && lines.size() > 1) keepLastLineLong(lines[lines.size() - 2], lines.back(), fontSize, width);
+    }
+    return lines;
+}
+
+Block breakLines(std::span<const Cell> cells, const TextStyle& style, float fontSize, float width) {
+    Block block{.fontSize = fontSize};
+    const auto lines = wrap(cells, fontSize, style.wrap ? width : INFINITY);
+    for (const auto& line : lines) {
+        if (&line != &lines.back() && line.back().after == Break::Never) block.splitsWord = true;
 
         float size = line.empty() ? fontSize : 0;
         for (const Cell& cell : line) {

@@ -8,6 +8,7 @@
 #include "online/time_ranking/time_ranking_result_mana.h"
 #include "platform/scene/node.h"
 #include "platform/text/label.h"
+#include "platform/ui/inspect.h"
 #include "save/records/data_v_iro73.h"
 #include "save/records/data_v_iro81_wrapper.h"
 #include "screens/battle_result/select_one_window_housyu_kakutoku_window.h"
@@ -292,6 +293,18 @@ TEST_F(TimedBattle, TheJoinButtonSaysThatABattleStartsANewDungeon) {
     run("tap \"battle\"\n wait 3\n tap \"join battle\"\n wait 0.5\n expect \"move to a new dungeon\"");
     EXPECT_EQ(Saved::resetTimes(), 1);
     EXPECT_FALSE(battle().timeRankingON);
+}
+
+TEST_F(ReadyForANewDungeon, TheLongerBattlesNoticeStandsApartFromItsBestLine) {
+    run("tap \"battle\"\n wait 3\n tap \"join battle\"\n wait 0.5\n tap \"Yes\"\n wait 0.5\n tap \"Yes\"\n wait 3");
+    const auto items = platform::inspectUi();
+    const auto notice = std::ranges::find(items, "not yet text", &platform::UiItem::name);
+    ASSERT_NE(notice, items.end());
+    EXPECT_EQ(notice->text, "Not available yet\nIt will come in an update.");
+    for (const auto& item : items) {
+        EXPECT_FALSE(item.name == "best" && item.rect.overlaps(notice->rect)) << item.text;
+        EXPECT_FALSE(item.name.ends_with(" 20")) << "the buttons of a battle not offered are hidden: " << item.name;
+    }
 }
 
 TEST_F(ReadyForANewDungeon, TheJoinButtonLeadsThroughTheNewDungeonIntoACountedRun) {

@@ -41,6 +41,18 @@ TEST_F(Labels, WrapAsEachScriptExpects) {
     EXPECT_THAT(lines("00000000", 50), ElementsAre("0000", "0000"));
 }
 
+TEST_F(Labels, EndAChineseOrJapaneseParagraphWithMoreThanTwoCharacters) {
+    // Six characters to a line: the last line takes characters from the one before it, at a break that was allowed.
+    EXPECT_THAT(lines("時間制限内で最上階を競います。", 120), ElementsAre("時間制限内で", "最上階を競", "います。"));
+    EXPECT_THAT(lines("最上階を競います。\n最上階を競います。", 120),
+                ElementsAre("最上階を競", "います。\n", "最上階を競", "います。"))
+        << "in each paragraph";
+    EXPECT_THAT(lines("第1層開始", 100), ElementsAre("第1層開始")) << "what fits stays on one line";
+    // Unless the line before would end up the shorter, or the last line would no longer fit.
+    EXPECT_THAT(lines("あいうえおかきくけ", 80), ElementsAre("あいうえ", "おかきく", "け"));
+    EXPECT_THAT(lines("탑을 올라가요 탑", 90), ElementsAre("탑을 ", "올라가요 ", "탑")) << "nor Korean words";
+}
+
 TEST_F(Labels, ShrinkUntilTheTextFitsWithItsWordsWhole) {
     Label& label = make("Unbreakable", {80, 200});
     EXPECT_TRUE(label.overflows());
