@@ -95,4 +95,22 @@ TEST_F(NativePanel, HidesForTheOptionsWithoutEndingItsShow) {
     EXPECT_NE(rotation.CurrentTemplate(), shown);
 }
 
+TEST_F(NativePanel, AShowThatEndsBehindTheOptionsStillBringsTheNextAd) {
+    start();
+    DataVIro81Wrapper::setBestFloorSum(7);
+    auto& rotation = find<NativeAdMana>();
+    rotation.SetServerInfo(1, 250, 0);
+    run("wait 3");
+    PimInitMana::NativeADAction(PimInitMana::NativeADActionType::OtherAdStartOn);
+    run("wait 1");
+    ASSERT_EQ(panel().OffOn(), 1);
+    const int shown = rotation.CurrentTemplate();
+
+    PimInitMana::NativeADAction(PimInitMana::NativeADActionType::OptionOpen);
+    run("wait 20");
+    PimInitMana::NativeADAction(PimInitMana::NativeADActionType::OptionClose);
+    EXPECT_FALSE(panel().node().active());
+    EXPECT_NE(rotation.CurrentTemplate(), shown);
+}
+
 }  // namespace
