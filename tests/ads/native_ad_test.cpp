@@ -67,14 +67,20 @@ protected:
     NativePanel() : RunningGame("ja_JP") {}
 
     PimAdNativeViewEx& panel() { return find<PimAdNativeViewEx>(); }
+
+    /// Play has begun and the rotation runs, with alternating templates and no extra seconds.
+    NativeAdMana& startRotation() {
+        start();
+        DataVIro81Wrapper::setBestFloorSum(7);
+        auto& rotation = find<NativeAdMana>();
+        rotation.SetServerInfo(1, 250, 0);
+        run("wait 3");
+        return rotation;
+    }
 };
 
 TEST_F(NativePanel, HidesForTheOptionsWithoutEndingItsShow) {
-    start();
-    DataVIro81Wrapper::setBestFloorSum(7);
-    auto& rotation = find<NativeAdMana>();
-    rotation.SetServerInfo(1, 250, 0);
-    run("wait 3");
+    NativeAdMana& rotation = startRotation();
     ASSERT_TRUE(rotation.IsRunning());
     const int shown = rotation.CurrentTemplate();
     PimInitMana::NativeADAction(PimInitMana::NativeADActionType::OtherAdStartOn);
@@ -91,6 +97,32 @@ TEST_F(NativePanel, HidesForTheOptionsWithoutEndingItsShow) {
     run("wait 20");
     EXPECT_EQ(panel().OffOn(), 0);
     run("wait 3");
+    EXPECT_FALSE(panel().node().active());
+    EXPECT_NE(rotation.CurrentTemplate(), shown);
+}
+
+TEST_F(NativePanel, AShowThatStartsWhileTheOptionsAreOpenWaitsForThemToClose) {
+    startRotation();
+    PimInitMana::NativeADAction(PimInitMana::NativeADActionType::OptionOpen);
+    PimInitMana::NativeADAction(PimInitMana::NativeADActionType::OtherAdStartOn);
+    run("wait 1");
+    EXPECT_EQ(panel().OffOn(), 1);
+    EXPECT_FALSE(panel().node().active());
+
+    PimInitMana::NativeADAction(PimInitMana::NativeADActionType::OptionClose);
+    EXPECT_TRUE(panel().node().active());
+}
+
+TEST_F(NativePanel, AShowThatEndsBehindTheOptionsStillBringsTheNextAd) {
+    NativeAdMana& rotation = startRotation();
+    PimInitMana::NativeADAction(PimInitMana::NativeADActionType::OtherAdStartOn);
+    run("wait 1");
+    ASSERT_EQ(panel().OffOn(), 1);
+    const int shown = rotation.CurrentTemplate();
+
+    PimInitMana::NativeADAction(PimInitMana::NativeADActionType::OptionOpen);
+    run("wait 20");
+    PimInitMana::NativeADAction(PimInitMana::NativeADActionType::OptionClose);
     EXPECT_FALSE(panel().node().active());
     EXPECT_NE(rotation.CurrentTemplate(), shown);
 }

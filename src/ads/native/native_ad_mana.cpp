@@ -57,8 +57,8 @@ void NativeAdMana::GameAction(PimInitMana::NativeADActionType type) {
     using enum PimInitMana::NativeADActionType;
     switch (type) {
         case ListClose: return OpenIfAction();
-        case OptionOpen: return tempAdOff();
-        case OptionClose: return tempAdOn();
+        case OptionOpen: optionsOpen = true; return tempAdOff();
+        case OptionClose: optionsOpen = false; return tempAdOn();
         case OtherAdStartOn: return adStartOn();
     }
 }
@@ -133,6 +133,7 @@ void NativeAdMana::adStartOn() {
 
     nativeAdView->Render();
     viweEx->setChangeAOn();
+    if (optionsOpen) viweEx->tempOff();  // It waits behind the options, as a show that was up when they opened.
     updateTime2 = 0;
     actionTime = 0;
     adStartOffOn = 1;

@@ -68,4 +68,5 @@ private:
     int adStartOnTimes = 0;
     int floorSeigen = 0;
     int loadOkTimes = 0;
+    bool optionsOpen = false;
 };

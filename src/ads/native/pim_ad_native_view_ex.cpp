@@ -56,6 +56,8 @@ void PimAdNativeViewEx::setChangeAOff(std::function<void()> action) {
     off = true;
     setColorA(1);
     time = textXXTime = textXXTime2 = 0;
+    // Hidden for the options, the panel runs no frames, so its fade would wait for the next show.
+    if (matomeOn && !node().active()) endFadeOut();
 }
 
 void PimAdNativeViewEx::tempOff() {
@@ -110,6 +112,10 @@ void PimAdNativeViewEx::stepFadeOut() {
     const float c = time / kFadeOutSeconds;
     setColorA(1 - c * c);
     if (c * c < kFadeOutEnd) return;
+    endFadeOut();
+}
+
+void PimAdNativeViewEx::endFadeOut() {
     off = false;
     node().setActive(false);
     setColorA(1);

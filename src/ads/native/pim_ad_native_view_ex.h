@@ -46,6 +46,7 @@ private:
 
     void pulse();
     void stepFadeOut();
+    void endFadeOut();
     void stepFadeIn();
     void stepMarquee();
 

@@ -116,6 +116,7 @@ void EnemyFloorManager::gameReset() {
     enemyFloorBossDeadOn.reset();
     activeFloorMax = activeFloorNotOn = activeFloorNotOn2 = savedTop();
     activeFloorMin = 0;
+    activeFloorNotOnKousokuHantei = 0;
     mainC->mainGameUIC->setHuinTimes(0);
     reveal_ = {};
     for (int floor = 1; floor < kFloorCount; ++floor) floorMana->setHeightScale(floor, 0);

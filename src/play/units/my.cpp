@@ -44,6 +44,11 @@ float drawSize(int kind) {
     }
 }
 
+/// Only the berserker is tinted; the rest show their pictures as drawn.
+platform::Color colorOf(int kind) {
+    return kind == UnitKind::Berserker ? VKRColor::c1045045 : VKRColor::c1111;
+}
+
 }  // namespace
 
 void My::CreateInit() {
@@ -102,7 +107,7 @@ void My::setAbilities(const dataMyPrame& level) {
 void My::setLook() {
     heroGra = &spritesOf(myID, *mainC->heroGraMane);
     spriteRenderer->setSprite(heroGra->front());
-    spriteRenderer->setColor(myID == UnitKind::Berserker ? VKRColor::c1045045 : VKRColor::c1111);
+    spriteRenderer->setColor(colorOf(myID));
     const float size = drawSize(myID);
     node().setScale(Vec2{-muki * size, size});  // The pictures face left.
     animeLeft();
@@ -153,7 +158,7 @@ void My::skillDopingOn(float speedFactor) {
 void My::skillDopingOff() {
     skillDoping = false;
     skillDopingSpeedBairitu = 1;
-    spriteRenderer->setColor(VKRColor::c1111);
+    spriteRenderer->setColor(colorOf(myID));
 }
 
 void My::flicker() {

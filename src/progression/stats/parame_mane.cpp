@@ -152,6 +152,11 @@ void ParameMane::updateItem() {
     setSkillPrameStat(ContentId::Hero, true);
 }
 
+void ParameMane::updateCrystalCaps() {
+    if (lvMyParame_.empty()) return;  // Not started yet; the start computes everything.
+    UpdateMyAndHeroPrameStat(mySyuTimesMax);
+}
+
 void ParameMane::gameReset() {
     trace("e");
     contentLevels().assign(contentIDMAX, 0);

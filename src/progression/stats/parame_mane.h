@@ -30,6 +30,8 @@ public:
     void dataLoad_dataRefactoring();
     void firstInit();
     void updateItem();
+    /// The crystal count has moved the caps of the crystal-capped strength items.
+    void updateCrystalCaps();
     /// Back to a level-1 hero and nothing else; the caller saves.
     void gameReset();
     /// Hands out the soldier levels that items grant at the start of a run.

@@ -1,6 +1,7 @@
 #include "screens/hud/main_game_ui.h"
 
 #include <cmath>
+#include <utility>
 
 #include "ads/native/pim_init_mana.h"
 #include "ads/sharing/vkr_sns_mana.h"
@@ -10,7 +11,9 @@
 #include "play/economy/main_parame_mana.h"
 #include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
+#include "progression/items/item_id.h"
 #include "progression/items/kakera_parame_mane.h"
+#include "progression/stats/parame_mane.h"
 #include "save/records/data_v_iro81_wrapper.h"
 #include "screens/chests/item_get_window.h"
 #include "screens/hud/left_top_button_ui_mana.h"
@@ -70,9 +73,16 @@ void MainGameUI::setBestFloor(int times) {
 }
 
 void MainGameUI::setCrystalValue(int t) {
-    mainC->kakeraParaMana->tCrystal = t;
+    KakeraParameMane& items = *mainC->kakeraParaMana;
+    const auto strengthCaps = [&items] {
+        return std::pair{items.getPara48_49_50_tubo(ItemId::CrystalAttack),
+                         items.getPara48_49_50_tubo(ItemId::CrystalHp)};
+    };
+    const auto capsBefore = strengthCaps();
+    items.tCrystal = t;
     bottomMainListWindowMana->shopCrystalBonusUIMana->SetCrystalDisplyChange(t);
     mainC->enemyFloorMana->updateItem50_whenCrystalCh();
+    if (strengthCaps() != capsBefore) mainC->parameMane->updateCrystalCaps();
 }
 
 void MainGameUI::setKeikoku(std::string_view str) {

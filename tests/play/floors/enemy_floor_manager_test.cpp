@@ -222,6 +222,7 @@ TEST_F(Floors, ANewDungeonDropsWhatIsOwedAndStartsFromOneFloor) {
     slay(boss(20));
     waitUntilGone(boss(20));
     slay(boss(21));
+    floors->setKousokuActiveFloor(28);
 
     auto& economy = find<MainParameMana>();
     economy.start2GameReset();
@@ -231,6 +232,7 @@ TEST_F(Floors, ANewDungeonDropsWhatIsOwedAndStartsFromOneFloor) {
     EXPECT_EQ(purse(), 0);
     EXPECT_EQ(floors->activeFloorMin, 0);
     EXPECT_EQ(floors->activeFloorMax, 1);
+    EXPECT_EQ(floors->activeFloorNotOnKousokuHantei, 0);  // The next run's floors rise at their own pace.
     EXPECT_EQ(floors->enemiesPresent(), std::ssize(floors->GetEnemyA(0)));
     EXPECT_TRUE(floors->enemyFloorBossDeadOn.none());
     EXPECT_EQ(heightScaleOf(25), 0);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "foundation/util/vkr_color.h"
 #include "platform/render/sprite_renderer.h"
 #include "play/enemies/enemy.h"
 #include "play/floors/enemy_floor_manager.h"
@@ -203,6 +204,20 @@ TEST_F(Units, ASavedBerserkerComesBackAsAHeroWithItsWounds) {
     EXPECT_EQ(unit.myID, UnitKind::Hero);
     EXPECT_EQ(unit.hp, 400);
     EXPECT_EQ(unit.atk, 100);
+}
+
+TEST_F(Units, DopingEndsInEachKindsOwnColour) {
+    for (const auto& [kind, colour] : {std::pair{UnitKind::Hero, platform::kWhite},
+                                       {UnitKind::Berserker, VKRColor::c1045045},
+                                       {UnitKind::Demon, platform::kWhite}}) {
+        My& unit = summon();
+        unit.setData({0, 0}, 0, kind, heroLevel);
+        units->skillDopingOn(1, 2);
+        EXPECT_EQ(unit.spriteRenderer->color(), VKRColor::c07111) << kind;
+        units->skillDopingOff();
+        EXPECT_EQ(unit.spriteRenderer->color(), colour) << kind;
+        unit.deleteObj();
+    }
 }
 
 TEST_F(Units, AResetClearsTheFieldAndTheSnapshot) {

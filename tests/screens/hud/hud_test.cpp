@@ -6,6 +6,9 @@
 #include "platform/ui/image.h"
 #include "play/economy/main_parame_mana.h"
 #include "play/hub/main_game.h"
+#include "progression/items/item_id.h"
+#include "progression/items/kakera_parame_mane.h"
+#include "progression/stats/parame_mane.h"
 #include "save/records/data_v_iro7.h"
 #include "save/records/data_v_iro81.h"
 #include "screens/hud/main_game_ui.h"
@@ -50,6 +53,29 @@ TEST_F(Hud, TheCoinCounterFollowsThePurse) {
     DataVIro7::inst().coinExp.set(25);
     run("wait 0.5");
     EXPECT_EQ(counters().CoinText->text(), "25");
+}
+
+TEST_F(Hud, CrystalsGainedOrSpentMoveTheStrengthThatTheyCap) {
+    auto& items = find<KakeraParameMane>();
+    items.LVUPITEM_GetItem(ItemId::CrystalAttack);
+    items.LVUPITEM_GetItem(ItemId::CrystalHp);
+    auto& levels = find<ParameMane>();
+    const dataMyPrame uncapped = levels.GetHeroLVStat();
+    const auto stats = [&levels] { return std::pair{levels.GetHeroLVStat().hp, levels.GetHeroLVStat().atk}; };
+    const auto recomputed = [&] {
+        levels.UpdateMyAndHeroPrameStat(levels.mySyuTimesMax);
+        return stats();
+    };
+
+    auto& economy = find<MainParameMana>();
+    economy.addCrP(60);
+    const auto gained = stats();
+    EXPECT_GT(gained.first, uncapped.hp);
+    EXPECT_GT(gained.second, uncapped.atk);
+    EXPECT_EQ(gained, recomputed());
+
+    economy.addCrP(-60);
+    EXPECT_EQ(stats(), std::pair(uncapped.hp, uncapped.atk));
 }
 
 TEST_F(Hud, TheHeroCountIsRedAtItsLimit) {
