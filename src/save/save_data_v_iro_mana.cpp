@@ -18,6 +18,7 @@
 #include "save/records/data_v_iro81.h"
 #include "save/records/data_v_iro81_wrapper.h"
 #include "save/records/data_v_iro_iranai.h"
+#include "save/vault/vault_var_iro.h"
 
 using platform::Log;
 
@@ -41,6 +42,7 @@ void resetRun(DataVIro7& run, float startingCoins) {
     run.coinExp.set(std::floor(startingCoins));
     run.coinRuikeiSumExp.plu(run.coinRuikeiExp);
     run.coinRuikeiExp = {};
+    run.houtiCoinExp = {};
 
     run.heroSkillLV.assign(DataVIro7::kHeroLevelSlots, 0);
     run.heroSkillLV.front() = 1;
@@ -82,6 +84,7 @@ bool SaveDataVIroMana::writePending() {
     bool saved = true;
     for (SaveRecord* record : records()) saved &= record->FastSaveIFDelayTime();
     if (DataVIroIranai::LoadOn) saved &= DataVIroIranai::Inst().FastSaveIFDelayTime();
+    saved &= VaultVarIro::SaveUnwritten();
     return saved;
 }
 
@@ -119,6 +122,7 @@ void SaveDataVIroMana::onFrame() {
     }
     for (SaveRecord* record : records()) record->UPD(seconds);
     if (DataVIroIranai::LoadOn) DataVIroIranai::Inst().UPD(seconds);
+    VaultVarIro::UPD(seconds);
 }
 
 void SaveDataVIroMana::handOverItems() {

@@ -36,6 +36,8 @@ protected:
     static double purse() { return DataVIro7::inst().coinExp.getDouble(); }
     static double pending() { return DataVIro81::inst().kidouBonusCoin.getDouble(); }
     double pendingOnDisk() { return run("get viroD81?tag=GEI20")["value"].items().front().number().value(); }
+    /// What an open offer has yet to pay; small amounts are the first of the triple.
+    double owedOnDisk() { return run("get viroD7?tag=houtiCoinExp")["value"].items().front().number().value(); }
 };
 
 TEST_F(LaunchBonus, GrowsWithTheHoursAtHalfRateFromTenUpToSixteen) {
@@ -51,6 +53,21 @@ TEST_F(LaunchBonus, GrowsWithTheHoursAtHalfRateFromTenUpToSixteen) {
         stayAway(away * kHour);
         EXPECT_NEAR((collect() - kFloor * 10) / hourlyRate, counted + 0.08, 0.05) << away << " hours";
     }
+}
+
+TEST_F(LaunchBonus, AnOfferLeftOpenStandsThroughAShortAbsenceAndIsAddedToALongOne) {
+    stayAway(kHour);
+    const double oneHour = DataVIro7::inst().houtiCoinExp.getDouble();
+    ASSERT_GT(oneHour, 0);
+    EXPECT_EQ(owedOnDisk(), oneHour);
+
+    stayAway(100);
+    EXPECT_EQ(DataVIro7::inst().houtiCoinExp.getDouble(), oneHour);
+    stayAway(kHour);
+    EXPECT_NEAR(collect(), 2 * oneHour, 0.01 * oneHour);
+    EXPECT_EQ(owedOnDisk(), 0);
+    stayAway(100);
+    run("expect-no \"Coins earned\"");
 }
 
 TEST_F(LaunchBonus, WaitsForTheNetworkAndKeepsTheLargerAmount) {

@@ -1,6 +1,14 @@
+#include "online/time_ranking/time_ranking_mana.h"
+#include "platform/host/settings.h"
 #include "platform/storage/save_store.h"
+#include "play/economy/main_parame_mana.h"
+#include "play/hub/main_game.h"
+#include "play/quests/kuesuto_mana.h"
+#include "playtest/interpreter.h"
 #include "robustness/robust_game.h"
 #include "save/records/data_v_iro81_wrapper.h"
+#include "support/temp_store.h"
+#include "support/test_world.h"
 
 namespace {
 
@@ -37,6 +45,41 @@ TEST_F(Robustness, ADiskThatIsFullFromTheLaunchOnStillPlays) {
     playAWhile(30);
     run("disk ok\n wait 4");
     playAWhile(10);
+}
+
+TEST(FullDisk, WhatChangedWhileTheDiskWasFullIsWrittenOnceThereIsRoomEvenIfTheGameIsKilled) {
+    const TempFolder folder;
+    const std::filesystem::path data = folder.path() / "data";
+    const double now = TestWorld::kStart + 600;
+    const int day = static_cast<int>(now / 86400);
+    const std::string start = "launch\n wait 2.3\n tap 270 500\n wait 1.5\n";
+    ASSERT_EQ(inOwnProcess([&] { playIn(data, TestWorld::kStart, preparedSave("middle") + start + "wait 6\n quit"); }),
+              "");
+
+    // The network time is kept under a plain key, and the timed battle and the quest's goals in file 98.
+    const auto play = [](playtest::Playtest& game) {
+        MainGame::inst->mainParaMana->timeRankingMana->timeRankingStartPlay(0);
+        MainGame::inst->kuestMana->startKuesut();
+        for (const char* command : {"wait 5", "disk ok", "wait 3", "kill"})
+            if (playtest::interpret(game, command)["ok"] != true) throw playtest::Failure(command);
+    };
+    ASSERT_EQ(inOwnProcess([&] { playIn(data, now, "disk full\n" + start, play); }), "");
+
+    {
+        const platform::SaveStore store(data / "save", platform::Settings::text("save.password"));
+        EXPECT_GE(store.readAs<double>("irana/glrt").value, now);
+        EXPECT_EQ(store.readAs<int>("viroD98?tag=startBattleDayID").value, day);
+        EXPECT_FALSE(store.readAs<std::vector<int>>("viroD98?tag=kuriaLine").value.empty());
+    }
+
+    // And the next launch knows that today's battle has begun.
+    EXPECT_EQ(inOwnProcess([&] {
+                  playIn(data, now + 60, start, [&](playtest::Playtest&) {
+                      if (MainGame::inst->mainParaMana->timeRankingMana->startBattleDayID != day)
+                          throw playtest::Failure("the battle was forgotten");
+                  });
+              }),
+              "");
 }
 
 TEST_F(Robustness, ClocksThatJumpBothWaysLeaveTheGamePlayable) {

@@ -53,7 +53,7 @@ TEST_F(HostileValues, ItemsAreHeldToWhatPlayCanGiveAndTheRestIsKept) {
                                              {"boxGoldLV2Stack", Ints{99'123, -1, INT_MAX}}}));
 
     const DataVIro73 items;
-    EXPECT_THAT(first(items.itemID, 7), ElementsAre(0, 1, 2, -1, -1, 3, 0));
+    EXPECT_THAT(first(items.itemID, 7), ElementsAre(0, 1, 2, -1, -1, 3, -1));
     EXPECT_THAT(first(items.itemLV, 5), ElementsAre(4, -1, DataVIro73::kHighestItemLevel, -1, 0));
     EXPECT_THAT(first(items.notGetItemData, 4), ElementsAre(12, 0, DataVIro13::kFloors, 0));
     EXPECT_EQ(items.activeData, 2);

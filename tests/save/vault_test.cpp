@@ -58,6 +58,29 @@ TEST_F(Vault, AFailedSaveSaysSoAndChangesNothing) {
     EXPECT_EQ(store.get<int>("key"), 3);
 }
 
+TEST_F(Vault, WhatTheDiskRefusedIsWrittenWhenThereIsRoomUnlessALaterWriteOrADeleteCameFirst) {
+    store->setDiskFull(true);
+    for (const char* key : {"refused", "overtaken", "deleted"}) EXPECT_FALSE(VaultLoad::Save(1, key));
+    VaultVarIro::SaveTags({{"a", 1}, {"b", 1}}, 98);
+    VaultVarIro::SaveTags({{"b", 2}}, 98);
+    VaultVarIro::UPD(VaultVarIro::kRetryDelay);
+    EXPECT_FALSE(VaultLoad::fileCheck("refused"));
+
+    store->setDiskFull(false);
+    EXPECT_TRUE(VaultLoad::Save(2, "overtaken"));
+    VaultSousa::Delete("deleted");
+    VaultVarIro::UPD(VaultVarIro::kRetryDelay / 2);
+    EXPECT_FALSE(VaultLoad::fileCheck("refused"));
+    VaultVarIro::UPD(VaultVarIro::kRetryDelay / 2);
+
+    EXPECT_EQ(store.get<int>("refused"), 1);
+    EXPECT_EQ(store.get<int>("overtaken"), 2);
+    EXPECT_FALSE(VaultLoad::fileCheck("deleted"));
+    EXPECT_EQ(store.get<int>("viroD98?tag=a"), 1);
+    EXPECT_EQ(store.get<int>("viroD98?tag=b"), 2);
+    EXPECT_TRUE(VaultVarIro::SaveUnwritten());
+}
+
 TEST_F(Vault, NeverCopiesADamagedFileEitherWay) {
     store.put("viroD7?tag=a", 1);
     ASSERT_TRUE(VaultVarIro::backupTag(7));

@@ -19,17 +19,6 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kTagMark = "?tag=";
 
-struct Address {
-    std::string_view file;
-    std::string_view tag;
-};
-
-Address split(std::string_view id) {
-    const std::size_t mark = id.find(kTagMark);
-    if (mark == id.npos) return {.file = id};
-    return {.file = id.substr(0, mark), .tag = id.substr(mark + kTagMark.size())};
-}
-
 /// No step of the path is empty or starts with a dot, which rules out "/", ".." and the drafts of `replaceFile`.
 bool staysInside(std::string_view file) {
     const std::string path = fmt::format("/{}/", file);
@@ -50,6 +39,12 @@ bool succeeded(std::string_view action, std::string_view file, std::error_code e
 }
 
 }  // namespace
+
+Address Address::of(std::string_view id) {
+    const std::size_t mark = id.find(kTagMark);
+    if (mark == id.npos) return {.file = id};
+    return {.file = id.substr(0, mark), .tag = id.substr(mark + kTagMark.size())};
+}
 
 // Locking the folder itself writes nothing, and the lock ends with the process however that ends.
 SaveStore::SaveStore(fs::path folder, std::string_view password)
@@ -75,7 +70,7 @@ SaveStore& SaveStore::current() {
 }
 
 bool SaveStore::exists(std::string_view id) const {
-    const auto [file, tag] = split(id);
+    const auto [file, tag] = Address::of(id);
     if (!tag.empty()) return static_cast<bool>(read(id));
     const auto path = pathOf(file);
     std::error_code ignored;
@@ -83,7 +78,7 @@ bool SaveStore::exists(std::string_view id) const {
 }
 
 Stored<StoredValue> SaveStore::read(std::string_view id) const {
-    const auto [file, tag] = split(id);
+    const auto [file, tag] = Address::of(id);
     Stored<Tags> tags = readFile(file);
     if (!tags) return {tags.status};
     const auto found = tags.value.find(tag);
@@ -92,7 +87,7 @@ Stored<StoredValue> SaveStore::read(std::string_view id) const {
 }
 
 bool SaveStore::write(std::string_view id, StoredValue value) {
-    const auto [file, tag] = split(id);
+    const auto [file, tag] = Address::of(id);
     Tags tags = readFile(file).value;
     tags.insert_or_assign(std::string(tag), std::move(value));
     return writeFile(file, tags);
@@ -100,7 +95,7 @@ bool SaveStore::write(std::string_view id, StoredValue value) {
 
 bool SaveStore::remove(std::string_view id) {
     if (!exists(id)) return true;
-    const auto [file, tag] = split(id);
+    const auto [file, tag] = Address::of(id);
     if (!tag.empty()) {
         Stored<Tags> tags = readFile(file);
         tags.value.erase(std::string(tag));

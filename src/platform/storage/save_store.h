@@ -14,6 +14,14 @@ namespace platform {
 
 enum class ReadStatus { Found, Missing, WrongType, Damaged };
 
+/// The file that an identifier names, and the tag in it; a plain key has a file of its own and no tag.
+struct Address {
+    std::string_view file;
+    std::string_view tag;
+
+    [[nodiscard]] static Address of(std::string_view id);
+};
+
 /// The answer to a read. `value` is zero or empty unless it was found.
 template <class T>
 struct Stored {

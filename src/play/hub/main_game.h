@@ -97,6 +97,8 @@ private:
     /// Hands over the pending bonus, or nothing while it may not be paid.
     [[nodiscard]] BigDoubleVKR takePendingBonus() const;
     void dropPendingBonus();
+    /// Opens the idle-coin window with `coins` and what an earlier one left uncollected, if there is anything.
+    void offerIdleCoins(BigDoubleVKR coins) const;
     void updateLaunchBonusButton() const;
 
     float gameStartTime = 0;     ///< Seconds counted towards the start of play.

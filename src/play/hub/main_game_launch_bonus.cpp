@@ -8,6 +8,7 @@
 #include "progression/items/item_id.h"
 #include "progression/items/kakera_parame_mane.h"
 #include "progression/stats/parame_mane.h"
+#include "save/records/data_v_iro7.h"
 #include "save/records/data_v_iro81.h"
 #include "save/records/data_v_iro81_wrapper.h"
 #include "screens/hud/left_top_button_ui_mana.h"
@@ -56,14 +57,17 @@ void MainGame::kidouBounus_skillTimeCheck() {
 void MainGame::settleAbsence(int mode, double netTime) {
     const bool online = mode == GetTIME::kSucceeded;
     const double hoursAway = mainParaMana->getParentTimeSa(online ? netTime : 0) / kSecondsPerHour;
+    BigDoubleVKR earned;
     if (hoursAway > kShortestAbsence) {
         const BigDoubleVKR coins = launchBonusFor(hoursAway);
         if (online) {
-            windowUIMana->houtiCoinKakutokuWindow(std::max(coins, takePendingBonus()));
+            earned = std::max(coins, takePendingBonus());
         } else {
             raisePendingBonus(coins);
         }
     }
+    // An offer that still shows stands, unless there is more to add to it.
+    if (earned > 0 || !windowUIMana->isHoutiCoinWindowOpen()) offerIdleCoins(earned);
     updateLaunchBonusButton();
 }
 
@@ -103,9 +107,14 @@ void MainGame::claimPendingBonus(int mode, double /*netTime*/) {
     if (mode != GetTIME::kSucceeded) {
         windowUIMana->notNetWarning(true);
     } else if (const BigDoubleVKR coins = takePendingBonus(); coins > 0) {
-        windowUIMana->houtiCoinKakutokuWindow(coins);
+        offerIdleCoins(coins);
     }
     updateLaunchBonusButton();
+}
+
+void MainGame::offerIdleCoins(BigDoubleVKR coins) const {
+    coins.plu(DataVIro7::inst().houtiCoinExp);
+    if (coins > 0) windowUIMana->houtiCoinKakutokuWindow(coins);
 }
 
 void MainGame::kidouBounusSetFloor(int floor) {

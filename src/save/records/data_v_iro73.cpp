@@ -49,8 +49,15 @@ bool DataVIro73::intDataON(std::span<const int> t) {
 }
 
 void DataVIro73::readFields(const RecordFile& file) {
-    itemID = file.array<int>("itemID", kItemSlots);
     itemLV = file.array<int>("itemLV", kItemSlots);
+    itemID = file.value<std::vector<int>>("itemID");
+    // A file without the order of acquisition still tells, by the levels, which items are owned.
+    if (itemID.empty()) {
+        for (int id = 0; id < std::ssize(itemLV); ++id)
+            if (itemLV[id] > 0) itemID.push_back(id);
+    }
+    // Slots that the file does not hold are empty: a zero would be item 0, and leave no slot for a drop.
+    itemID.resize(kItemSlots, kNoItem);
     notGetItemData = file.array<int>("NotGetItemFloor", kWaitingItemSlots);
     activeData = file.value("activeData", 0);
     boxGoldLV2Stack = file.value<std::vector<int>>("boxGoldLV2Stack");

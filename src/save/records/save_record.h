@@ -7,6 +7,7 @@
 
 #include "platform/storage/stored_value.h"
 #include "save/records/record_file.h"
+#include "save/vault/vault_var_iro.h"
 
 /// A save file mirrored in public fields: callers change the fields, then ask for a write, mostly a delayed one.
 ///
@@ -14,7 +15,7 @@
 class SaveRecord {
 public:
     /// Seconds until a failed write is tried again.
-    static constexpr float kRetryDelay = 2;
+    static constexpr float kRetryDelay = VaultVarIro::kRetryDelay;
 
     const std::string fileName;
     /// Seconds until the delayed write and the backup; pending while above 0.

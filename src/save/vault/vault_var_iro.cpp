@@ -2,15 +2,84 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
+#include <map>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/log.h"
 #include "platform/storage/save_store.h"
+#include "platform/time/clock.h"
 
+using platform::Address;
 using platform::ReadStatus;
 using platform::SaveStore;
+using platform::Tags;
 
 namespace {
+
+/// The values that the disk refused, by file, as the latest write of each left them.
+class Unwritten {
+public:
+    /// Seconds until they are tried again; running while anything waits.
+    float retryTimer = -1;
+
+    [[nodiscard]] std::vector<std::string> files() {
+        std::vector<std::string> names;
+        for (const auto& waiting : inThisStore()) names.push_back(waiting.first);
+        return names;
+    }
+
+    /// Hands over what waits for `file`, to be written with it.
+    [[nodiscard]] Tags take(std::string_view file) {
+        auto& files = inThisStore();
+        const auto found = files.find(file);
+        if (found == files.end()) return {};
+        Tags tags = std::move(found->second);
+        files.erase(found);
+        return tags;
+    }
+
+    void keep(std::string_view file, Tags tags) {
+        inThisStore().insert_or_assign(std::string(file), std::move(tags));
+        if (retryTimer <= 0) retryTimer = VaultVarIro::kRetryDelay;
+    }
+
+    void forget(std::string_view id) {
+        const Address address = Address::of(id);
+        auto& files = inThisStore();
+        const auto found = files.find(address.file);
+        if (found == files.end()) return;
+        if (!address.tag.empty()) found->second.erase(std::string(address.tag));
+        if (address.tag.empty() || found->second.empty()) files.erase(found);
+    }
+
+private:
+    /// What waited for another save folder is no concern of this one.
+    std::map<std::string, Tags, std::less<>>& inThisStore() {
+        if (folder_ != SaveStore::current().folder()) {
+            files_.clear();
+            folder_ = SaveStore::current().folder();
+        }
+        return files_;
+    }
+
+    std::filesystem::path folder_;
+    std::map<std::string, Tags, std::less<>> files_;
+};
+
+Unwritten unwritten;
+
+/// Writes `tags`, and what still waits for the file, over the file's other tags. What the disk refuses waits on.
+bool writeTags(std::string_view file, Tags tags) {
+    tags.merge(unwritten.take(file));
+    Tags whole = tags;
+    whole.merge(SaveStore::current().readFile(file).value);
+    if (SaveStore::current().writeFile(file, whole)) return true;
+    unwritten.keep(file, std::move(tags));
+    return false;
+}
 
 template <class T>
 T load(std::string_view id, T init = {}) {
@@ -95,7 +164,8 @@ template std::map<int, std::string> VaultVarIro::LoadDict(std::string_view);
 template std::map<std::string, int> VaultVarIro::LoadDict(std::string_view);
 
 bool VaultVarIro::Save(platform::StoredValue value, std::string_view key) {
-    return SaveStore::current().write(key, std::move(value));
+    const Address address = Address::of(key);
+    return writeTags(address.file, {{std::string(address.tag), std::move(value)}});
 }
 
 int VaultVarIro::LoadIntTag(int init, int fileID, std::string_view key, std::string_view addHeadName) {
@@ -139,9 +209,21 @@ bool VaultVarIro::SaveTag(platform::StoredValue value, int fileID, std::string_v
 }
 
 bool VaultVarIro::SaveTags(platform::Tags tags, int fileID, std::string_view addHeadName) {
-    const std::string file = recordName(fileID, addHeadName);
-    tags.merge(SaveStore::current().readFile(file).value);
-    return SaveStore::current().writeFile(file, tags);
+    return writeTags(recordName(fileID, addHeadName), std::move(tags));
+}
+
+bool VaultVarIro::SaveUnwritten() {
+    bool saved = true;
+    for (const std::string& file : unwritten.files()) saved &= writeTags(file, {});
+    return saved;
+}
+
+void VaultVarIro::UPD(float seconds) {
+    if (platform::runsOut(unwritten.retryTimer, seconds)) SaveUnwritten();
+}
+
+void VaultVarIro::forgetUnwritten(std::string_view id) {
+    unwritten.forget(id);
 }
 
 std::string VaultVarIro::recordName(int fileID, std::string_view addHeadName) {

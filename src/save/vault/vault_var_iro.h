@@ -12,8 +12,10 @@
 /// Typed loads and saves by identifier, and the names and backups of the record files.
 ///
 /// A load never fails: what is missing or unreadable gives the default. A save tells whether it reached the disk, and
-/// leaves the old value when it did not.
+/// leaves the old value when it did not; the value is then tried again, until it is written or overtaken.
 struct VaultVarIro {
+    /// Seconds until a refused write is tried again.
+    static constexpr float kRetryDelay = 2;
     static constexpr std::string_view headname = "viroD";
     static constexpr std::string_view backupname = "bb/v";
 
@@ -64,6 +66,15 @@ struct VaultVarIro {
     static bool SaveTag(platform::StoredValue value, int fileID, std::string_view key);
     /// Several tags in one write, so that a kill leaves all or none of them.
     static bool SaveTags(platform::Tags tags, int fileID, std::string_view addHeadName = {});
+
+    // What the disk refused.
+
+    /// Tries again, file by file, every plain key and tag whose last write was refused. False while any still is.
+    static bool SaveUnwritten();
+    /// Counts a frame of `seconds`, and tries again every `kRetryDelay` while anything waits.
+    static void UPD(float seconds);
+    /// Drops what waits for `id`, a plain key, tag or whole file that is being deleted.
+    static void forgetUnwritten(std::string_view id);
 
     // Whole record files.
 

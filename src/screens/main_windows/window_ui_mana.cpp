@@ -166,6 +166,8 @@ void WindowUIMana::houtiCoinKakutokuWindow(const BigDoubleVKR& getCoin, std::str
     if (mainC->mainParaMana->isBattleCounting()) return;
     houtiCoinWindowKyouseiClose();
     getHoutiCoinOnWindowClose = getCoin;
+    DataVIro7::inst().houtiCoinExp = getCoin;
+    DataVIro7::inst().SAVE();
     closeListAndQuest();
 
     const std::string text = L::fill(L::g("[0]コインを獲得しました！"), L::Tani(getCoin)).append(errorStr);
@@ -182,16 +184,23 @@ void WindowUIMana::houtiCoinKakutokuWindow(const BigDoubleVKR& getCoin, std::str
 void WindowUIMana::houtiCoinWindowClose() {
     houtiCoinGetWindow = nullptr;
     const BigDoubleVKR coins = std::exchange(getHoutiCoinOnWindowClose, {});
-    if (coins <= 0) return;
-    mainC->mainParaMana->addCoinP(coins);
-    // The time away that pays for them is on disk already.
+    if (coins > 0) mainC->mainParaMana->addCoinP(coins);
+    // Paid and no longer owed in one write, so that they are paid once.
+    DataVIro7::inst().houtiCoinExp = {};
     DataVIro7::inst().SAVE();
 }
 
 void WindowUIMana::houtiCoinWindowKyouseiClose() {
     getHoutiCoinOnWindowClose = {};
+    DataVIro7::inst().houtiCoinExp = {};
+    const bool open = isHoutiCoinWindowOpen();
     CommonPopWindow* window = std::exchange(houtiCoinGetWindow, nullptr);
-    if (window && window->randID == houtiCoinGetWindowID && window->node().active()) window->ForceClose();
+    if (open) window->ForceClose();
+}
+
+bool WindowUIMana::isHoutiCoinWindowOpen() const {
+    return houtiCoinGetWindow && houtiCoinGetWindow->randID == houtiCoinGetWindowID &&
+           houtiCoinGetWindow->node().active();
 }
 
 void WindowUIMana::roguinBounasuKakutokuWindowStart(int day, bool uketorizumi, bool noNet) {

@@ -57,11 +57,13 @@ public:
     void goldTakarabakoWindowCancel();
 
     // The idle coins.
-    /// Offers `getCoin`, in place of any offer that is still open. They are paid when the player closes the window.
+    /// Offers `getCoin`, in place of any offer that is still open. They are paid when the player closes the window, and
+    /// kept on disk until then as `DataVIro7::houtiCoinExp`.
     void houtiCoinKakutokuWindow(const BigDoubleVKR& getCoin, std::string_view errorStr = {});
     void houtiCoinWindowClose();
-    /// Closes the window without paying.
+    /// Closes the window without paying, and forgets what it offered.
     void houtiCoinWindowKyouseiClose();
+    [[nodiscard]] bool isHoutiCoinWindowOpen() const;
 
     // The login bonus. `uketorizumi`: today's has been received already.
     void roguinBounasuKakutokuWindowStart(int day, bool uketorizumi, bool noNet);

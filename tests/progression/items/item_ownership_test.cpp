@@ -30,6 +30,21 @@ TEST_F(ItemOwnership, KeepsTheOrderOfAcquisition) {
     EXPECT_TRUE(DataVIro73::inst().isSavePending());
 }
 
+TEST_F(ItemOwnership, ASaveWithoutTheOrderOfAcquisitionKeepsItsItemsAndTheDropsThatFollow) {
+    std::vector<int> levels(DataVIro73::kItemSlots);
+    levels[9] = 4;
+    levels[2] = 1;
+    store.put("viroD73?tag=itemLV", levels);
+    store.put("viroD73?tag=activeData", 2);
+    start();
+
+    EXPECT_EQ(Owned::getItemIDTypeSum(), 2);
+    for (const int id : {5, 9}) Owned::itemLVUP(id);
+    EXPECT_EQ(Owned::getItemStr(), "2:1,5:1,9:5");
+    EXPECT_EQ(Owned::getItemIDTypeSum(), 3);
+    EXPECT_EQ(Owned::getItemID(2), 5);
+}
+
 TEST_F(ItemOwnership, WaitingDropsComeOutLastFirstAndTheQueueFills) {
     start();
     Owned::setFloor_NotGetItem(120);
