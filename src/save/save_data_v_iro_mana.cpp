@@ -42,7 +42,7 @@ void resetRun(DataVIro7& run, float startingCoins) {
     run.coinExp.set(std::floor(startingCoins));
     run.coinRuikeiSumExp.plu(run.coinRuikeiExp);
     run.coinRuikeiExp = {};
-    run.houtiCoinExp = {};
+    run.idleCoinExp = {};
 
     run.heroSkillLV.assign(DataVIro7::kHeroLevelSlots, 0);
     run.heroSkillLV.front() = 1;

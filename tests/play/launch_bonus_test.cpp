@@ -37,7 +37,7 @@ protected:
     static double pending() { return DataVIro81::inst().kidouBonusCoin.getDouble(); }
     double pendingOnDisk() { return run("get viroD81?tag=GEI20")["value"].items().front().number().value(); }
     /// What an open offer has yet to pay; small amounts are the first of the triple.
-    double owedOnDisk() { return run("get viroD7?tag=houtiCoinExp")["value"].items().front().number().value(); }
+    double owedOnDisk() { return run("get viroD7?tag=idleCoinExp")["value"].items().front().number().value(); }
 };
 
 TEST_F(LaunchBonus, GrowsWithTheHoursAtHalfRateFromTenUpToSixteen) {
@@ -57,12 +57,12 @@ TEST_F(LaunchBonus, GrowsWithTheHoursAtHalfRateFromTenUpToSixteen) {
 
 TEST_F(LaunchBonus, AnOfferLeftOpenStandsThroughAShortAbsenceAndIsAddedToALongOne) {
     stayAway(kHour);
-    const double oneHour = DataVIro7::inst().houtiCoinExp.getDouble();
+    const double oneHour = DataVIro7::inst().idleCoinExp.getDouble();
     ASSERT_GT(oneHour, 0);
     EXPECT_EQ(owedOnDisk(), oneHour);
 
     stayAway(100);
-    EXPECT_EQ(DataVIro7::inst().houtiCoinExp.getDouble(), oneHour);
+    EXPECT_EQ(DataVIro7::inst().idleCoinExp.getDouble(), oneHour);
     stayAway(kHour);
     EXPECT_NEAR(collect(), 2 * oneHour, 0.01 * oneHour);
     EXPECT_EQ(owedOnDisk(), 0);

@@ -64,7 +64,7 @@ TEST_F(NewDungeon, StartsTheRunAgainAndKeepsItemsAndCrystals) {
     EXPECT_EQ(Saved::crystalBfo25(), crystals);
     EXPECT_EQ(ItemFuncExtends::getItemLV(ItemId::StartingCoins), 1);
     EXPECT_TRUE(DataVIroIranai::Inst().ZukanResetTimes_ItemLV.contains(1));
-    run("expect viroD7?tag=heroSkillLV [1,0,0,0,0,0,0,0,0,0,0,0,0]\n expect viroD7?tag=houtiCoinExp [0,0,0]");
+    run("expect viroD7?tag=heroSkillLV [1,0,0,0,0,0,0,0,0,0,0,0,0]\n expect viroD7?tag=idleCoinExp [0,0,0]");
     run("expect " + VaultVarIro::getBackUpName(DataVIro7::fileNum) + "?tag=heroSkillLV [1,0,0,0,0,0,0,0,0,0,0,0,0]");
 
     run("wait 6\n expect-no \"Coins earned\"");

@@ -113,7 +113,7 @@ void MainGame::claimPendingBonus(int mode, double /*netTime*/) {
 }
 
 void MainGame::offerIdleCoins(BigDoubleVKR coins) const {
-    coins.plu(DataVIro7::inst().houtiCoinExp);
+    coins.plu(DataVIro7::inst().idleCoinExp);
     if (coins > 0) windowUIMana->houtiCoinKakutokuWindow(coins);
 }
 

@@ -23,7 +23,7 @@ constexpr TagFormat kFormats[] = {
     {.name = "coinExp", .isReadable = TagFormat::holdsBigNumber, .isKey = true},
     {.name = "coinRuikeiExp", .isReadable = TagFormat::holdsBigNumber, .isKey = true},
     {"coinRuikeiSumExp", TagFormat::holdsBigNumber},
-    {"houtiCoinExp", TagFormat::holdsBigNumber},
+    {"idleCoinExp", TagFormat::holdsBigNumber},
     {"heroSkillLV", TagFormat::holds<std::vector<int>>},
     {"lvMy", TagFormat::holds<std::vector<int>>},
     {"m5ob", TagFormat::holds<std::vector<double>>},
@@ -61,7 +61,7 @@ void DataVIro7::readFields(const RecordFile& file) {
     coinExp = file.bigNumber("coinExp");
     coinRuikeiExp = file.bigNumber("coinRuikeiExp");
     coinRuikeiSumExp = file.bigNumber("coinRuikeiSumExp");
-    houtiCoinExp = file.bigNumber("houtiCoinExp");
+    idleCoinExp = file.bigNumber("idleCoinExp");
     heroSkillLV = file.wholeArray<int>("heroSkillLV").value_or(std::vector<int>());
     lvMy = file.wholeArray<int>("lvMy").value_or(std::vector<int>());
     m5ob = file.wholeArray<double>("m5ob");
@@ -80,9 +80,9 @@ void DataVIro7::bringIntoRange() {
     repair.clampEach(heroSkillLV, 0, kHighestLevel, "heroSkillLV");
     repair.clampEach(lvMy, 0, kHighestLevel, "lvMy");
     if (m5ob) repair.makeFinite(*m5ob, 0, "m5ob");
-    if (houtiCoinExp < 0) {
-        houtiCoinExp = {};
-        repair.note("houtiCoinExp");
+    if (idleCoinExp < 0) {
+        idleCoinExp = {};
+        repair.note("idleCoinExp");
     }
 }
 
@@ -93,7 +93,7 @@ Tags DataVIro7::takeTags() {
         {"coinExp", RecordFile::toStored(coinExp)},
         {"coinRuikeiExp", RecordFile::toStored(coinRuikeiExp)},
         {"coinRuikeiSumExp", RecordFile::toStored(coinRuikeiSumExp)},
-        {"houtiCoinExp", RecordFile::toStored(houtiCoinExp)},
+        {"idleCoinExp", RecordFile::toStored(idleCoinExp)},
         {"heroSkillLV", heroSkillLV},
         {"lvMy", lvMy},
     };

@@ -24,7 +24,7 @@ public:
     BigDoubleVKR coinExp;           ///< Coins held.
     BigDoubleVKR coinRuikeiExp;     ///< Coins earned in this run.
     BigDoubleVKR coinRuikeiSumExp;  ///< Coins earned in all earlier runs.
-    BigDoubleVKR houtiCoinExp;      ///< Idle coins offered and not yet collected.
+    BigDoubleVKR idleCoinExp;       ///< Idle coins offered and not yet collected.
     std::vector<int> heroSkillLV;   ///< The hero's level, then the upgrades'. Empty until the first migration.
     std::vector<int> lvMy;          ///< Levels by soldier kind. Empty until the first migration.
     std::optional<std::vector<double>> m5ob;  ///< The unit snapshot, if one was ever taken.

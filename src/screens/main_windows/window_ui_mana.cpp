@@ -166,7 +166,7 @@ void WindowUIMana::houtiCoinKakutokuWindow(const BigDoubleVKR& getCoin, std::str
     if (mainC->mainParaMana->isBattleCounting()) return;
     houtiCoinWindowKyouseiClose();
     getHoutiCoinOnWindowClose = getCoin;
-    DataVIro7::inst().houtiCoinExp = getCoin;
+    DataVIro7::inst().idleCoinExp = getCoin;
     DataVIro7::inst().SAVE();
     closeListAndQuest();
 
@@ -186,13 +186,13 @@ void WindowUIMana::houtiCoinWindowClose() {
     const BigDoubleVKR coins = std::exchange(getHoutiCoinOnWindowClose, {});
     if (coins > 0) mainC->mainParaMana->addCoinP(coins);
     // Paid and no longer owed in one write, so that they are paid once.
-    DataVIro7::inst().houtiCoinExp = {};
+    DataVIro7::inst().idleCoinExp = {};
     DataVIro7::inst().SAVE();
 }
 
 void WindowUIMana::houtiCoinWindowKyouseiClose() {
     getHoutiCoinOnWindowClose = {};
-    DataVIro7::inst().houtiCoinExp = {};
+    DataVIro7::inst().idleCoinExp = {};
     const bool open = isHoutiCoinWindowOpen();
     CommonPopWindow* window = std::exchange(houtiCoinGetWindow, nullptr);
     if (open) window->ForceClose();

@@ -58,7 +58,7 @@ public:
 
     // The idle coins.
     /// Offers `getCoin`, in place of any offer that is still open. They are paid when the player closes the window, and
-    /// kept on disk until then as `DataVIro7::houtiCoinExp`.
+    /// kept on disk until then as `DataVIro7::idleCoinExp`.
     void houtiCoinKakutokuWindow(const BigDoubleVKR& getCoin, std::string_view errorStr = {});
     void houtiCoinWindowClose();
     /// Closes the window without paying, and forgets what it offered.
