@@ -11,6 +11,9 @@ class ZEBInitMana;
 class AdsMana : public platform::Component {
 public:
     static inline AdsMana* inst = nullptr;
+    ~AdsMana() override {
+        if (inst == this) inst = nullptr;
+    }
 
     // Set by the scene.
     bool Disabled_OrlaBanner = false;

@@ -46,6 +46,13 @@ float drawSize(int kind) {
 
 }  // namespace
 
+My::~My() {
+    mainC = nullptr;
+    enemyFloorMana = nullptr;
+    effectC = nullptr;
+    myManaC = nullptr;
+}
+
 void My::CreateInit() {
     if (mainC) return;
     mainC = MainGame::inst;
