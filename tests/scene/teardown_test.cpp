@@ -25,10 +25,10 @@ protected:
                 WWWMana::inst,  PlayLoop::inst,   ParameMane::listener,    AudioMana::listener};
     }
 
-    /// Summons heroes, opens a list and its window of details, and plays on for a while.
+    /// Summons heroes, opens a list, and plays on, first as a patient player would and then at random.
     static void play(playtest::Playtest& game) {
         for (const char* line : {"launch", "wait 2.3", "tap 270 500", "wait 1.5", "tap 270 500", "tap 200 500",
-                                 "wait 3", "tap \"soldier tab\"", "wait 1", "back", "wait 20"}) {
+                                 "wait 3", "tap \"soldier tab\"", "wait 1", "back", "autoplay 60", "monkey 60"}) {
             const platform::Json answer = playtest::interpret(game, line);
             if (answer["ok"] != true) throw playtest::Failure(std::string(line) + ": " + answer.dump());
         }
