@@ -25,6 +25,8 @@ public:
     static void RewardLoad();
 
 private:
+    friend class AdsMana;
+
     static bool IsLoaded_ORLA(bool ifNullToLoadStart);
     static bool IsLoaded_ZEB(bool ifNullToLoadStart);
     static void Load_ORLA();

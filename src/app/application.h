@@ -33,7 +33,8 @@ public:
     Application();
     ~Application();
 
-    /// Starts the services and wakes the scene. Only once in a process: the game's managers are singletons.
+    /// Starts the services and wakes the scene. What the scene published goes with it, but the save records, the
+    /// screen's measures and the like are loaded once for the process: a later launch in it starts from them.
     platform::World& launch();
     /// Lets the game save, and takes it down.
     void quit();

@@ -30,4 +30,9 @@ LocalServices::LocalServices(const std::filesystem::path& dataFolder)
     platform::SavedGames::inst = &savedGames_;
 }
 
+LocalServices::~LocalServices() {
+    if (platform::Backend::inst == &backend_) platform::Backend::inst = nullptr;
+    if (platform::SavedGames::inst == &savedGames_) platform::SavedGames::inst = nullptr;
+}
+
 }  // namespace app

@@ -16,6 +16,10 @@ namespace app {
 class LocalServices {
 public:
     explicit LocalServices(const std::filesystem::path& dataFolder);
+    ~LocalServices();
+
+    LocalServices(const LocalServices&) = delete;
+    LocalServices& operator=(const LocalServices&) = delete;
 
     [[nodiscard]] standins::SampleAdNetworks& ads() { return ads_; }
     [[nodiscard]] standins::SampleShareSheet& shareSheet() { return shareSheet_; }

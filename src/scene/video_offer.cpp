@@ -27,6 +27,10 @@ class DebugVideoReward final : public Component, public VideoRewardListener {
 public:
     WindowUIMana* windows = nullptr;
 
+    ~DebugVideoReward() override {
+        if (DebugFuncMana::listener == this) DebugFuncMana::listener = nullptr;
+    }
+
     void RewardCompletedSuccess(bool directSaiseiComp) override { windows->RewardCompletedSuccess(directSaiseiComp); }
 
 private:

@@ -8,7 +8,9 @@ public:
     /// Set by the scene.
     static inline PlayLoop* inst = nullptr;
 
-    virtual ~PlayLoop() = default;
+    virtual ~PlayLoop() {
+        if (inst == this) inst = nullptr;
+    }
 
     /// The frame times that the driver has added up.
     [[nodiscard]] virtual float TimeSUM() const = 0;

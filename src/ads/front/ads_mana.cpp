@@ -53,6 +53,12 @@ void AdsMana::SelectBanner() {
     if (!Disabled_OrlaBanner && _OrlaInitMana->_BannerOrla) _OrlaInitMana->_BannerOrla->StartBanner();
 }
 
+AdsMana::~AdsMana() {
+    if (inst != this) return;
+    inst = nullptr;
+    AdsMana_MovieRewardTool::End({});
+}
+
 void AdsMana::onWake() {
     if (!inst) inst = this;
 }

@@ -11,6 +11,8 @@ class ZEBInitMana;
 class AdsMana : public platform::Component {
 public:
     static inline AdsMana* inst = nullptr;
+    /// Also forgets what a video that is still playing would call back in the world that it leaves.
+    ~AdsMana() override;
 
     // Set by the scene.
     bool Disabled_OrlaBanner = false;

@@ -9,6 +9,9 @@ class PimInitMana : public platform::Component {
 public:
     /// Published by the scene as soon as it is built, since the server's reply may come first.
     static inline PimInitMana* inst = nullptr;
+    ~PimInitMana() override {
+        if (inst == this) inst = nullptr;
+    }
 
     enum class NativeADActionType { ListClose = 0, OptionOpen = 1, OptionClose = 2, OtherAdStartOn = 3 };
 

@@ -22,6 +22,9 @@ public:
     static constexpr float SEVol = 0.56f;
 
     static inline AudioMana* inst = nullptr;
+    ~AudioMana() override {
+        if (inst == this) inst = nullptr;
+    }
 
     // Set by the scene.
     static inline ResetTraceListener* listener = nullptr;

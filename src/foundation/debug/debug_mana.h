@@ -7,6 +7,9 @@
 class DebugMana : public platform::Component {
 public:
     static inline DebugMana* inst = nullptr;
+    ~DebugMana() override {
+        if (inst == this) inst = nullptr;
+    }
 
     // Set by the scene: the categories of DebugLog.
     bool isDebugLogGameInit = false;

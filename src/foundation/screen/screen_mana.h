@@ -7,6 +7,9 @@
 class ScreenMana : public platform::Component {
 public:
     static inline ScreenMana* Inst = nullptr;
+    ~ScreenMana() override {
+        if (Inst == this) Inst = nullptr;
+    }
 
     /// Raised a few frames after each change of the screen's size, when the layout has settled.
     static inline platform::Event<> OnChangeScreenSize;

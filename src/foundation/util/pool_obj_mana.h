@@ -12,6 +12,13 @@
 template <typename T>
 class PoolObjMana : public platform::Component {
 public:
+    ~PoolObjMana() override {
+        const auto object = std::ranges::find(poolList, this);
+        if (object == poolList.end()) return;
+        poolList.erase(object);
+        if (isPoolOK) --poolNum;
+    }
+
     /// The first free object, or else a new one that `prefab` builds under `parent`.
     static T& GetObj(const platform::Prefab<T>& prefab, platform::Node& parent) {
         PoolObjMana& object = poolNum > 0 ? takeFree() : create(prefab, parent);

@@ -10,6 +10,9 @@ class Save2Mana;
 class StaticMana : public platform::Component {
 public:
     static inline StaticMana* inst = nullptr;
+    ~StaticMana() override {
+        if (inst == this) inst = nullptr;
+    }
 
     // Set by the scene.
     MainParameMana* mainParaMana = nullptr;

@@ -10,6 +10,9 @@
 class ServerPlayer181 : public platform::Component {
 public:
     static inline ServerPlayer181* inst = nullptr;
+    ~ServerPlayer181() override {
+        if (inst == this) inst = nullptr;
+    }
 
     /// Sends the statistics when no crystals have been spent for a while.
     static void SendPlayerData_OnTimer();

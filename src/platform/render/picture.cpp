@@ -54,9 +54,11 @@ std::optional<Picture> Picture::loadPng(const std::filesystem::path& file) {
     // Readers on several threads must not race to set up the decoder.
     static const bool ready = IMG_Init(IMG_INIT_PNG) != 0;
     if (!ready) return std::nullopt;
-    const Surface loaded(IMG_Load(file.c_str()), SDL_FreeSurface);
-    if (!loaded) return std::nullopt;
-    const Surface rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    Surface rgba(IMG_Load(file.c_str()), SDL_FreeSurface);
+    // A page holds up to 16 MB, and the art is stored as RGBA already: a copy only for what is not.
+    if (rgba && rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba = Surface(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
+    }
     if (!rgba) return std::nullopt;
 
     Picture picture(rgba->w, rgba->h);

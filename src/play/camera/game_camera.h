@@ -18,6 +18,9 @@ class Landscape;
 class GameCamera : public platform::Component {
 public:
     static inline GameCamera* inst = nullptr;
+    ~GameCamera() override {
+        if (inst == this) inst = nullptr;
+    }
 
     /// At this height the ground stands just above an open list.
     static constexpr float kLowest = 70;

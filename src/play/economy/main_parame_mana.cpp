@@ -1,5 +1,6 @@
 #include "play/economy/main_parame_mana.h"
 
+#include "foundation/audio/audio_mana.h"
 #include "foundation/util/static_mana.h"
 #include "foundation/util/vkr_time.h"
 #include "online/reports/server_player181.h"
@@ -38,6 +39,10 @@ void takeOverCoins(BigDoubleVKR& field, std::string_view oldKey, double ifUnread
 }
 
 }  // namespace
+
+MainParameMana::~MainParameMana() {
+    if (AudioMana::listener == this) AudioMana::listener = nullptr;
+}
 
 void MainParameMana::firstInit() {
     DataVIro7& run = DataVIro7::inst();

@@ -29,6 +29,8 @@ public:
     /// As a chest's `targetMaxFloor`: the highest floor of any run.
     static constexpr int kBestFloorEver = -1;
 
+    ~MainParameMana() override;
+
     // Set by the scene.
     MainGame* mainC = nullptr;
     SkillKakeraGraMan* skillKakeraGraMane = nullptr;

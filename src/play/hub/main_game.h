@@ -26,6 +26,9 @@ class WindowUIMana;
 class MainGame : public platform::Component {
 public:
     static inline MainGame* inst = nullptr;
+    ~MainGame() override {
+        if (inst == this) inst = nullptr;
+    }
 
     // Set by the scene.
     MyManager* myMana = nullptr;

@@ -12,6 +12,9 @@ class KuesutoMana;
 class MainTuchCheck : public platform::Component {
 public:
     static inline MainTuchCheck* inst = nullptr;
+    ~MainTuchCheck() override {
+        if (inst == this) inst = nullptr;
+    }
 
     // Set by the scene.
     platform::Handle<platform::Node> optionWindow;

@@ -5,8 +5,17 @@
 #include "play/floors/enemy_floor_manager.h"
 #include "play/hub/main_game.h"
 #include "play/units/my_manager.h"
+#include "progression/items/kakera_parame_mane.h"
+#include "progression/shop/shop_parame_mane.h"
+#include "progression/stats/parame_mane.h"
 #include "screens/lists/bottom_main_list_window_mana.h"
 #include "screens/lists/list_kakera_content_mane.h"
+
+ProgressionBridge::~ProgressionBridge() {
+    if (ParameMane::listener == this) ParameMane::listener = nullptr;
+    if (KakeraParameMane::listener == this) KakeraParameMane::listener = nullptr;
+    if (ShopParameMane::listener == this) ShopParameMane::listener = nullptr;
+}
 
 bool ProgressionBridge::coinIsUP(const BigDoubleVKR& price) const {
     return mainC->mainParaMana->coinIsUP(price);

@@ -13,6 +13,8 @@ class ProgressionBridge final : public platform::Component,
                                 public ItemListener,
                                 public ShopListener {
 public:
+    ~ProgressionBridge() override;
+
     // Set by the scene.
     MainGame* mainC = nullptr;
 

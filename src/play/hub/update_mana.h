@@ -26,6 +26,12 @@ public:
     /// Told true on a pause and false on a resume.
     static inline platform::Event<bool> pauseHandlers;
 
+    /// The listeners belong to its world, and go with it.
+    ~UpdateMana() override {
+        OnUPDAction = {};
+        pauseHandlers = {};
+    }
+
     // Set by the scene.
     MainGame* mainGame = nullptr;
     FloorMana* floorMana = nullptr;

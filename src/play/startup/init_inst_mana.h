@@ -20,6 +20,9 @@ public:
     SelectOneWindow_HousyuKakutokuWindow* selectOneWindow_HousyuKakutokuWindow = nullptr;
     MainGame* mainGame = nullptr;
 
+    /// What it published goes with the scene, so a scene built later publishes its own.
+    ~InitInstMana() override { isInit = false; }
+
     /// For whoever may wake earlier than this component does.
     static void StaticInit();
 

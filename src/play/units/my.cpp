@@ -51,6 +51,13 @@ platform::Color colorOf(int kind) {
 
 }  // namespace
 
+My::~My() {
+    mainC = nullptr;
+    enemyFloorMana = nullptr;
+    effectC = nullptr;
+    myManaC = nullptr;
+}
+
 void My::CreateInit() {
     if (mainC) return;
     mainC = MainGame::inst;

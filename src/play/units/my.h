@@ -28,6 +28,9 @@ public:
     static inline int maxEnemyDeadFloor_okFloor = -99;
     static void gameReset() { maxEnemyDeadFloor_okFloor = -1; }
 
+    /// Units are pooled, so one goes only with its world, and the managers that all of them share go too.
+    ~My() override;
+
     // Set by the scene.
     platform::SpriteRenderer* spriteRenderer = nullptr;
 

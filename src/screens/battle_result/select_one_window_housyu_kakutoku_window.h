@@ -14,6 +14,9 @@ class Label;
 class SelectOneWindow_HousyuKakutokuWindow : public ExtWindow {
 public:
     static inline SelectOneWindow_HousyuKakutokuWindow* inst = nullptr;
+    ~SelectOneWindow_HousyuKakutokuWindow() override {
+        if (inst == this) inst = nullptr;
+    }
 
     // Set by the scene.
     platform::Node* windowRTF = nullptr;

@@ -12,6 +12,9 @@ class Label;
 class AllLoadingScreen : public platform::Component {
 public:
     static inline AllLoadingScreen* inst = nullptr;
+    ~AllLoadingScreen() override {
+        if (inst == this) inst = nullptr;
+    }
 
     // Set by the scene.
     platform::Label* loadText = nullptr;

@@ -16,6 +16,9 @@ public:
     MainGame* mainGame = nullptr;
     GameEndKakuninWindow* endKakuninWindow = nullptr;
 
+    /// The windows on the stack, and what their entries call, go with the world.
+    ~AndroidEscapeFunc() override { AllRemoveEscapeFunc(); }
+
     /// With an empty `func` the window swallows the key.
     static void AddEscapeFunc(platform::Node& obj, std::function<void()> func);
     /// The window keeps its place, and swallows the key from now on.

@@ -12,6 +12,9 @@ class Label;
 class LoadBackCanvas : public platform::Component {
 public:
     static inline LoadBackCanvas* inst = nullptr;
+    ~LoadBackCanvas() override {
+        if (inst == this) inst = nullptr;
+    }
 
     // Set by the scene.
     platform::Label* loadText = nullptr;

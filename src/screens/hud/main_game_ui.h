@@ -21,6 +21,9 @@ class TopInfoUITextMana;
 class MainGameUI : public platform::Component {
 public:
     static inline MainGameUI* inst = nullptr;
+    ~MainGameUI() override {
+        if (inst == this) inst = nullptr;
+    }
 
     // Set by the scene.
     MainGame* mainC = nullptr;

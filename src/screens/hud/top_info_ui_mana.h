@@ -15,6 +15,9 @@ class TopUI_SkillButtonOne;
 class TopInfoUIMana : public platform::Component {
 public:
     static inline TopInfoUIMana* inst = nullptr;
+    ~TopInfoUIMana() override {
+        if (inst == this) inst = nullptr;
+    }
 
     // Set by the scene.
     MainGameUI* mainUIC = nullptr;

@@ -20,6 +20,9 @@ public:
     enum class WindowType { NoneWindow, HeroWindow, SoldierWindow, ItemWindow, ShopWindow };
 
     static inline BottomMainListWindowMana* inst = nullptr;
+    ~BottomMainListWindowMana() override {
+        if (inst == this) inst = nullptr;
+    }
 
     // Set by the scene.
     MainGameUI* mainGaUI = nullptr;

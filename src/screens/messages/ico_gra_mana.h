@@ -10,6 +10,9 @@ struct Sprite;
 class IcoGraMana : public platform::Component {
 public:
     static inline IcoGraMana* inst = nullptr;
+    ~IcoGraMana() override {
+        if (inst == this) inst = nullptr;
+    }
 
     // Set by the scene.
     const platform::Sprite* icoBikkuri = nullptr;  ///< The "!" of a message that names no other.

@@ -14,6 +14,9 @@ public:
     using Callback = CommonPopWindow::Callback;
 
     static inline OverloadWindowMana* inst = nullptr;
+    ~OverloadWindowMana() override {
+        if (inst == this) inst = nullptr;
+    }
 
     /// The texts that belong on the rich labels, in the language in which play began.
     static inline std::array<std::string, 7> RtxButtonStr;

@@ -12,6 +12,11 @@ class UIMouseOverHantei : public platform::Component {
 public:
     static inline UIMouseOverHantei* instant = nullptr;
     static inline platform::RectTransform* strt = nullptr;
+    ~UIMouseOverHantei() override {
+        if (instant != this) return;
+        instant = nullptr;
+        strt = nullptr;
+    }
 
     /// Set by the scene; pivoted at its lower left corner.
     platform::RectTransform* rt = nullptr;

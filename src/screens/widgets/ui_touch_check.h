@@ -14,6 +14,9 @@ public:
     enum class Type { SKillButtons, BottomMenuAndList, TopJump };
 
     static inline UITouchCheck* inst = nullptr;
+    ~UITouchCheck() override {
+        if (inst == this) inst = nullptr;
+    }
 
     // Set by the scene. An area is every hit target on or below its node; `List` may be absent.
     platform::Handle<platform::Node> SKillButtons;

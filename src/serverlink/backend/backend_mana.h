@@ -21,6 +21,9 @@ public:
     static constexpr std::string_view Kinsi = "Kinsi";
 
     static inline BackendMana* inst = nullptr;
+    ~BackendMana() override {
+        if (inst == this) inst = nullptr;
+    }
 
     // Of the last successful login.
     static inline std::string entityId;

@@ -22,6 +22,9 @@ public:
     using OnReply = std::function<void(const platform::Fields* reply)>;
 
     static inline WWWMana* inst = nullptr;
+    ~WWWMana() override {
+        if (inst == this) inst = nullptr;
+    }
 
     /// The shared form, begun afresh with the endpoint's request key.
     platform::Fields& GetTempDict(const Endpoint& endpoint);

@@ -11,6 +11,9 @@
 class GetMIDMana : public platform::Component {
 public:
     static inline GetMIDMana* inst = nullptr;
+    ~GetMIDMana() override {
+        if (inst == this) inst = nullptr;
+    }
 
     /// The MID, or a negative placeholder. With `isNet` a missing MID is asked for.
     double GetMID(bool isNet);

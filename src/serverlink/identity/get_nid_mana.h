@@ -11,6 +11,9 @@
 class GetNIDMana : public platform::Component {
 public:
     static inline GetNIDMana* inst = nullptr;
+    ~GetNIDMana() override {
+        if (inst == this) inst = nullptr;
+    }
 
     /// Adopts the stored NID, or asks for one. `func` gets it, or -1 when none can be had now.
     void GetNID(const platform::Delegate<double>& func = {});

@@ -11,6 +11,9 @@ class NoticeWindows;
 class AppUpd_AppNew_Mess : public platform::Component {
 public:
     static inline AppUpd_AppNew_Mess* inst = nullptr;
+    ~AppUpd_AppNew_Mess() override {
+        if (inst == this) inst = nullptr;
+    }
 
     // Set by the scene.
     NoticeWindows* windows = nullptr;

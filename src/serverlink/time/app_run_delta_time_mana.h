@@ -7,6 +7,9 @@
 class AppRunDeltaTimeMana : public platform::Object {
 public:
     static inline AppRunDeltaTimeMana* inst = nullptr;
+    ~AppRunDeltaTimeMana() {
+        if (inst == this) inst = nullptr;
+    }
 
     /// Takes over the last run's stamp as soon as the network clock runs.
     void GameStartInit();

@@ -17,6 +17,9 @@ public:
     static constexpr int kSucceeded = 1;
 
     static inline GetTIME* inst = nullptr;
+    ~GetTIME() override {
+        if (inst == this) inst = nullptr;
+    }
 
     /// Answers `func` exactly once; before returning, if the last network time is fresh enough.
     void StartFunc(const Func1& func);

@@ -7,6 +7,9 @@
 class GetTIMEVer2 : public platform::Component {
 public:
     static inline GetTIMEVer2* inst = nullptr;
+    ~GetTIMEVer2() override {
+        if (inst == this) inst = nullptr;
+    }
 
     /// Unix seconds, or -1 before the first network time of the run.
     [[nodiscard]] static double GetUnixTimeStamp();
