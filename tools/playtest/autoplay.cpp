@@ -104,10 +104,16 @@ struct Offer {
 
 /// What the player has learnt over the whole career, across many calls.
 struct Memory {
+    int career = 0;               ///< The playtest's serial.
     std::optional<double> start;  ///< On the playtest's clock.
     double played = 0;
     double lastFloorAt = 0;
     int lastFloor = -1;
+    /// The longest stretch without a new floor of the run or a new dungeon, in seconds.
+    double longestStill = 0;
+    /// Since when windows have been in the way of every thought, and the longest such stretch, in seconds.
+    std::optional<double> inWindowsSince;
+    double longestInWindows = 0;
     int resets = 0;
     int lastRunBest = 0;
     /// Seconds with nothing to buy: the current stretch and the longest so far.
@@ -125,7 +131,7 @@ struct Memory {
     std::mt19937 dice{7};
 };
 
-/// The playtest runs one game a process, so one career.
+/// One career a playtest; a test may run several in one process.
 Memory memory;
 
 class Autoplay {
@@ -166,13 +172,19 @@ private:
             memory.lastFloor = floor;
             memory.lastFloorAt = memory.played;
         }
+        memory.longestStill = std::max(memory.longestStill, memory.played - memory.lastFloorAt);
         if (!memory.firstCoins && DataVIro7::inst().coinRuikeiExp > 0) memory.firstCoins = memory.played;
         if (!memory.firstSoldier && ParameMane::GetCurrentMyLV(0) > 0) memory.firstSoldier = memory.played;
     }
 
     void think() {
         noticeItems();
-        if (closeWindows()) return;
+        if (closeWindows()) {
+            if (!memory.inWindowsSince) memory.inWindowsSince = memory.played;
+            memory.longestInWindows = std::max(memory.longestInWindows, memory.played - *memory.inWindowsSince);
+            return;
+        }
+        memory.inWindowsSince.reset();
         openChests();
         useSkills();
         if (stalled() && resetUnlocked()) {
@@ -228,15 +240,15 @@ private:
         const std::vector<platform::UiItem> items = platform::inspectUi();
         const auto find = [&](std::string_view name) -> std::optional<Vec2> {
             const auto found = std::find_if(items.rbegin(), items.rend(), [&](const platform::UiItem& item) {
-                return item.button && !item.disabled && item.name == name;
+                return reachable(item) && item.name == name;
             });
             if (found == items.rend()) return std::nullopt;
             return found->rect.center();
         };
-        // A chest's offers first, then whatever says yes or closes.
+        // A chest's offers first, then whatever says yes or closes; only the topmost window's buttons take a tap.
         std::vector<Vec2> offers;
         for (const platform::UiItem& item : items) {
-            if (item.button && !item.disabled && item.name.starts_with("offer ")) offers.push_back(item.rect.center());
+            if (reachable(item) && item.name.starts_with("offer ")) offers.push_back(item.rect.center());
         }
         if (!offers.empty()) {
             test_.tap(offers[memory.dice() % offers.size()]);
@@ -250,6 +262,10 @@ private:
         }
         test_.back();
         return true;
+    }
+
+    [[nodiscard]] static bool reachable(const platform::UiItem& item) {
+        return item.button && !item.disabled && !item.covered;
     }
 
     // The buttons that answer a window, in the order in which this player chooses them: a question with two answers is
@@ -429,6 +445,10 @@ platform::Json seconds(const std::optional<double>& value) {
 
 void playSensibly(Playtest& test, double seconds, platform::Json& answer) {
     if (!MainGame::inst || !MainGame::inst->gameStartOn) throw Failure("play has not started");
+    if (memory.career != test.serial()) {
+        memory = Memory{};
+        memory.career = test.serial();
+    }
     // Its back key, meant for a window, may meet the quit window instead.
     test.mayQuit = false;
     Autoplay(test).play(seconds);
@@ -453,6 +473,8 @@ void playSensibly(Playtest& test, double seconds, platform::Json& answer) {
     answer.set("best_kinds", std::move(kinds)).set("items_got", std::move(items));
     const TopFloorLogo* sign = MainGame::inst->topFloorLogo;
     answer.set("top_sign", sign && sign->node().activeInTree());
+    answer.set("longest_still", std::round(memory.longestStill));
+    answer.set("longest_in_windows", std::round(memory.longestInWindows));
 }
 
 }  // namespace playtest

@@ -37,9 +37,14 @@ std::int64_t prepared(const Setup& setup) {
     return setup.seed;
 }
 
+int nextSerial() {
+    static int made = 0;
+    return ++made;
+}
+
 }  // namespace
 
-Playtest::Playtest(const Setup& setup) : clock_(setup.now), seed_(prepared(setup)) {}
+Playtest::Playtest(const Setup& setup) : clock_(setup.now), seed_(prepared(setup)), serial_(nextSerial()) {}
 
 void Playtest::launch() {
     if (std::exchange(launched_, true)) throw Failure("the game has already been launched");

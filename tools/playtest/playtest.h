@@ -48,6 +48,8 @@ public:
 
     [[nodiscard]] platform::VirtualClock& clock() { return clock_; }
     [[nodiscard]] std::int64_t seed() const { return seed_; }
+    /// Tells this playtest from the others that the process has run.
+    [[nodiscard]] int serial() const { return serial_; }
 
     /// While the app is paused only the time passes.
     void frames(std::int64_t count);
@@ -79,6 +81,7 @@ private:
 
     platform::VirtualClock clock_;
     std::int64_t seed_;
+    int serial_;
     app::Application application_;
     std::vector<float> frameMilliseconds_;
     bool launched_ = false;
