@@ -20,15 +20,19 @@ struct Opening {
     friend void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.name; }
 };
 
-/// Every window at which a journey of windows takes a screenshot, named after the screenshot.
-std::vector<Opening> windowsOf(std::string_view journey) {
+/// Every window at which steps of the journeys, played one after the other in one game, take a screenshot, named
+/// after the screenshot.
+std::vector<Opening> windowsOf(std::initializer_list<std::string_view> steps) {
     std::vector<Opening> windows;
     std::string commands;
-    std::istringstream lines(preparedSave(journey));
+    std::string all;
+    for (const std::string_view step : steps) all += preparedSave(step);
+    std::istringstream lines(all);
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with("shot ")) {
             std::string name = line.substr(5, line.find('.') - 5);
-            std::ranges::replace_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+            std::ranges::replace_if(
+                name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
             windows.push_back({std::move(name), commands});
         } else if (line != "quit") {
             commands.append(line).push_back('\n');
@@ -37,9 +41,16 @@ std::vector<Opening> windowsOf(std::string_view journey) {
     return windows;
 }
 
+/// The windows of play that the journeys of windows visit, with the games that they begin in.
 std::vector<Opening> everyWindow() {
-    std::vector<Opening> all = windowsOf("every_window");
-    for (Opening& quest : windowsOf("quest_windows")) all.push_back(std::move(quest));
+    std::vector<Opening> all;
+    for (const auto steps : {std::initializer_list<std::string_view>{"every_window", "battle_windows"},
+                             {"quest_windows"},
+                             {"ads_windows"},
+                             {"review_windows"},
+                             {"review_trouble_window"}}) {
+        for (Opening& window : windowsOf(steps)) all.push_back(std::move(window));
+    }
     return all;
 }
 
@@ -76,11 +87,13 @@ protected:
         run("wait 4.5\n tap \"red chest\"\n wait 0.6");
     }
 
+    /// The frontmost button of that name.
     static const platform::UiItem* button(std::string_view name) {
         static std::vector<platform::UiItem> items;
         items = platform::inspectUi();
-        const auto found = std::ranges::find_if(items, [&](const auto& item) { return item.button && item.name == name; });
-        return found == items.end() ? nullptr : &*found;
+        const auto found = std::find_if(items.rbegin(), items.rend(),
+                                        [&](const auto& item) { return item.button && item.name == name; });
+        return found == items.rend() ? nullptr : &*found;
     }
 };
 
