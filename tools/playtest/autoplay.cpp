@@ -56,6 +56,9 @@ constexpr double kStuck = 60;
 constexpr int kItemIds = 62;
 /// Buys in one go, so that a big purse is spent within a second.
 constexpr int kMostBuysAThought = 400;
+/// Levels of one buy at most. A choice that repeats buys twice as many as the last time, since each buy's record
+/// costs as much as many levels, and a late purse pays for hundreds of levels a second.
+constexpr int kMostLevelsABuy = 16;
 
 /// Where on the screenshot the top floor is tapped, kept clear of the counters above and the tabs below.
 constexpr float kHighestTap = 260;
@@ -179,14 +182,16 @@ private:
 
     void think() {
         noticeItems();
-        if (closeWindows()) {
+        // One look a thought: reading the screen is much of what the player costs.
+        const std::vector<platform::UiItem> items = platform::inspectUi();
+        if (closeWindows(items)) {
             if (!memory.inWindowsSince) memory.inWindowsSince = memory.played;
             memory.longestInWindows = std::max(memory.longestInWindows, memory.played - *memory.inWindowsSince);
             return;
         }
         memory.inWindowsSince.reset();
-        openChests();
-        useSkills();
+        openChests(items);
+        useSkills(items);
         if (stalled() && resetUnlocked()) {
             // Saves up for the new dungeon, and spends nothing else.
             if (!maybeReset()) memory.brokeSince = memory.played;
@@ -235,9 +240,8 @@ private:
     // The windows.
 
     /// Whether a window was in the way.
-    bool closeWindows() {
+    bool closeWindows(const std::vector<platform::UiItem>& items) {
         if (MainTuchCheck::inst->IsGameTouch()) return false;
-        const std::vector<platform::UiItem> items = platform::inspectUi();
         const auto find = [&](std::string_view name) -> std::optional<Vec2> {
             const auto found = std::find_if(items.rbegin(), items.rend(), [&](const platform::UiItem& item) {
                 return reachable(item) && item.name == name;
@@ -273,17 +277,17 @@ private:
     static constexpr auto kWindowButtons = std::to_array<std::string_view>(
         {"close item", "close result", "close calendar", "notice no", "button 2", "button 1", "close"});
 
-    void openChests() {
+    void openChests(const std::vector<platform::UiItem>& items) {
         for (const std::string_view chest : {"red chest", "gold chest 1", "gold chest 2"}) {
-            if (shows(chest)) {
+            if (shows(items, chest)) {
                 test_.tap(chest);
                 return;
             }
         }
     }
 
-    void useSkills() {
-        for (const platform::UiItem& item : platform::inspectUi()) {
+    void useSkills(const std::vector<platform::UiItem>& items) {
+        for (const platform::UiItem& item : items) {
             if (item.button && !item.disabled && item.name.starts_with("skill ")) test_.tap(item.rect.center());
         }
     }
@@ -292,7 +296,7 @@ private:
     bool answer(std::string_view name) {
         for (int tenths = 0; tenths < 10; ++tenths) {
             test_.wait(0.1);
-            if (shows(name)) {
+            if (shows(platform::inspectUi(), name)) {
                 test_.tap(name);
                 return true;
             }
@@ -300,8 +304,7 @@ private:
         return false;
     }
 
-    [[nodiscard]] static bool shows(std::string_view name) {
-        const std::vector<platform::UiItem> items = platform::inspectUi();
+    [[nodiscard]] static bool shows(const std::vector<platform::UiItem>& items, std::string_view name) {
         return std::ranges::any_of(items,
                                    [&](const platform::UiItem& item) { return item.button && item.name == name; });
     }
@@ -386,6 +389,8 @@ private:
         bool boughtAny = buyUpgrades();
         const double patience = memory.played - memory.lastFloorAt > kStuck ? kPatienceWhenStuck : kPatience;
         const double reach = logSum(log10Of(DataVIro7::inst().coinExp), income() + std::log10(patience / kPatience));
+        std::optional<int> lastKind;
+        int levels = 1;
         for (int buys = 0; buys < kMostBuysAThought; ++buys) {
             std::vector<Offer> all = offers();
             std::erase_if(all, [&](const Offer& offer) { return !offer.affordable && offer.price > reach; });
@@ -400,8 +405,10 @@ private:
             }
             if (!choice) break;
             if (choice->kind == best.kind) memory.bestKinds.insert(best.kind);
-            const bool bought = choice->kind == Offer::kHeroKind ? game_.parameMane->LvUps_Hero(1)
-                                                                 : game_.parameMane->LvUps_My(choice->kind, 1);
+            levels = choice->kind == lastKind ? std::min(2 * levels, kMostLevelsABuy) : 1;
+            lastKind = choice->kind;
+            const bool bought = choice->kind == Offer::kHeroKind ? game_.parameMane->LvUps_Hero(levels)
+                                                                 : game_.parameMane->LvUps_My(choice->kind, levels);
             if (!bought) break;
             boughtAny = true;
         }
