@@ -37,6 +37,9 @@ BEGIN {
     split("8 24 72 168 336", AT_HOURS)
     # The climb is judged over stretches of twelve hours, and a stretch that gains less than this share is a stall.
     STRETCH = 43200; SLOW = 0.05
+    # "seed:count ...", the lines of each seed's clamp log.
+    n = split(clamped, pairs, " ")
+    for (i = 1; i <= n; i++) { split(pairs[i], pair, ":"); CLAMPED[pair[1]] = pair[2] }
 }
 
 # The smallest gain of the best floor over twelve hours before the top-floor sign, where that stretch began, and the
@@ -85,6 +88,7 @@ END {
     line("new dungeons"); line("best floor at 8, 24, 72, 168, 336 h"); line("top-floor sign")
     line("longest without a new floor or a new dungeon, at"); line("smallest 12-hour gain, from")
     line("longest time in 12-hour stretches that gained less than 5 %"); line("longest stretch in windows")
+    line("values clamped")
 }
 
 function line(what,    k, s, cell, r, sep, d, got) {
@@ -112,6 +116,7 @@ function line(what,    k, s, cell, r, sep, d, got) {
         }
         else if (what ~ /less than 5/) cell = slowest[s] ? clock(slowest[s]) : "none"
         else if (what ~ /in windows/) cell = clock(windows[s])
+        else if (what == "values clamped") cell = s in CLAMPED ? CLAMPED[s] : "-"
         else {
             cell = ""; sep = ""
             for (r = 0; r <= runs[s] && r <= 6; r++) {
