@@ -88,6 +88,7 @@ END {
     line("new dungeons"); line("best floor at 8, 24, 72, 168, 336 h"); line("top-floor sign")
     line("longest without a new floor or a new dungeon, at"); line("smallest 12-hour gain, from")
     line("longest time in 12-hour stretches that gained less than 5 %"); line("longest stretch in windows")
+    line("runs before the top-floor sign that took more than 70 % of the run before to regain its best")
     line("values clamped")
 }
 
@@ -116,6 +117,15 @@ function line(what,    k, s, cell, r, sep, d, got) {
         }
         else if (what ~ /less than 5/) cell = slowest[s] ? clock(slowest[s]) : "none"
         else if (what ~ /in windows/) cell = clock(windows[s])
+        else if (what ~ /more than 70/) {
+            slow = 0; ended = 0
+            # Once the top is reached every run ends there, and takes most of its time to climb back.
+            for (r = 1; r < runs[s] && !((s, "sign") in mark && runStart[s, r] >= mark[s, "sign"]); r++) {
+                ended++
+                if (!((s, r) in regained) || regained[s, r] > 0.7 * (runStart[s, r] - runStart[s, r - 1])) slow++
+            }
+            cell = slow " of " ended
+        }
         else if (what == "values clamped") cell = s in CLAMPED ? CLAMPED[s] : "-"
         else {
             cell = ""; sep = ""
