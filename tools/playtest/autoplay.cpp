@@ -56,9 +56,11 @@ constexpr double kStuck = 60;
 constexpr int kItemIds = 62;
 /// Buys in one go, so that a big purse is spent within a second.
 constexpr int kMostBuysAThought = 400;
-/// Levels of one buy at most. A choice that repeats buys twice as many as the last time, since each buy's record
-/// costs as much as many levels, and a late purse pays for hundreds of levels a second.
+/// Levels of one buy at most. A choice that repeats buys twice as many as the last time when a level costs less than
+/// `kSmallBuy` of the purse, since each buy's record costs as much as many levels, and a late purse pays for hundreds
+/// of levels a second; nearer the price, each level is weighed again.
 constexpr int kMostLevelsABuy = 16;
+constexpr double kSmallBuy = 1e-3;
 
 /// Where on the screenshot the top floor is tapped, kept clear of the counters above and the tabs below.
 constexpr float kHighestTap = 260;
@@ -405,7 +407,8 @@ private:
             }
             if (!choice) break;
             if (choice->kind == best.kind) memory.bestKinds.insert(best.kind);
-            levels = choice->kind == lastKind ? std::min(2 * levels, kMostLevelsABuy) : 1;
+            const bool small = choice->price < log10Of(DataVIro7::inst().coinExp) + std::log10(kSmallBuy);
+            levels = small && choice->kind == lastKind ? std::min(2 * levels, kMostLevelsABuy) : 1;
             lastKind = choice->kind;
             const bool bought = choice->kind == Offer::kHeroKind ? game_.parameMane->LvUps_Hero(levels)
                                                                  : game_.parameMane->LvUps_My(choice->kind, levels);
