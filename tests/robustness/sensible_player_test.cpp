@@ -2,9 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <initializer_list>
+#include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/ui/inspect.h"
@@ -20,25 +25,43 @@ struct Opening {
     friend void PrintTo(const Opening& opening, std::ostream* out) { *out << opening.name; }
 };
 
-/// Every window at which steps of the journeys, played one after the other in one game, take a screenshot, named
-/// after the screenshot.
-std::vector<Opening> windowsOf(std::initializer_list<std::string_view> steps) {
-    std::vector<Opening> windows;
+/// The first game of a journey, with its steps.
+std::string firstGameOf(std::string_view journey) {
+    std::ifstream file(fmt::format("{}/{}.play", QUENVALE_JOURNEYS, journey));
     std::string commands;
-    std::string all;
-    for (const std::string_view step : steps) all += preparedSave(step);
-    std::istringstream lines(all);
+    for (std::string line; std::getline(file, line) && !line.starts_with("# run");) {
+        if (line.starts_with("# include ")) {
+            commands += preparedSave(std::string_view(line).substr(10));
+        } else if (!line.starts_with('#')) {
+            commands.append(line).push_back('\n');
+        }
+    }
+    return commands;
+}
+
+/// Every window at which `commands` take a screenshot, named after the screenshot.
+std::vector<Opening> windowsIn(const std::string& commands) {
+    std::vector<Opening> windows;
+    std::string before;
+    std::istringstream lines(commands);
     for (std::string line; std::getline(lines, line);) {
         if (line.starts_with("shot ")) {
             std::string name = line.substr(5, line.find('.') - 5);
             std::ranges::replace_if(
                 name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
-            windows.push_back({std::move(name), commands});
+            windows.push_back({std::move(name), before});
         } else if (line != "quit") {
-            commands.append(line).push_back('\n');
+            before.append(line).push_back('\n');
         }
     }
     return windows;
+}
+
+/// The same for steps of the journeys, played one after the other in one game.
+std::vector<Opening> windowsOf(std::initializer_list<std::string_view> steps) {
+    std::string commands;
+    for (const std::string_view step : steps) commands += preparedSave(step);
+    return windowsIn(commands);
 }
 
 /// The windows of play that the journeys of windows visit, with the games that they begin in.
@@ -51,6 +74,8 @@ std::vector<Opening> everyWindow() {
                              {"review_trouble_window"}}) {
         for (Opening& window : windowsOf(steps)) all.push_back(std::move(window));
     }
+    // The quest that a new dungeon offers.
+    for (Opening& window : windowsIn(firstGameOf("quest_after_reset"))) all.push_back(std::move(window));
     return all;
 }
 
@@ -88,12 +113,11 @@ protected:
     }
 
     /// The frontmost button of that name.
-    static const platform::UiItem* button(std::string_view name) {
-        static std::vector<platform::UiItem> items;
-        items = platform::inspectUi();
+    static std::optional<platform::UiItem> button(std::string_view name) {
+        const std::vector<platform::UiItem> items = platform::inspectUi();
         const auto found = std::find_if(items.rbegin(), items.rend(),
                                         [&](const auto& item) { return item.button && item.name == name; });
-        return found == items.rend() ? nullptr : &*found;
+        return found == items.rend() ? std::nullopt : std::optional(*found);
     }
 };
 
@@ -102,12 +126,12 @@ TEST_F(CoveredWindow, TheQuestsEndOverTheItemWindowCoversItsButtons) {
     EXPECT_FALSE(button("close item")->covered);
 
     run("sleep 601\n wait 1\n expect \"The quest is over\"");
-    const platform::UiItem* covered = button("close item");
+    const std::optional<platform::UiItem> covered = button("close item");
     ASSERT_TRUE(covered);
     EXPECT_TRUE(covered->covered);
     run(fmt::format("tap {} {}\n wait 0.5\n expect \"The quest is over\"", covered->rect.center().x,
                     covered->rect.center().y));
-    const platform::UiItem* answer = button("button 1");
+    const std::optional<platform::UiItem> answer = button("button 1");
     ASSERT_TRUE(answer);
     EXPECT_FALSE(answer->covered);
 }
