@@ -20,7 +20,8 @@ END {
 
     printf "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%d\" height=\"%d\" font-family=\"sans-serif\" font-size=\"11\">\n", LEFT + WIDTH + 16, TOP + HEIGHT + 40
     printf "<rect width=\"100%%\" height=\"100%%\" fill=\"#fbf7f0\"/>\n"
-    for (h = 0; h <= HOURS; h++) {
+    every = HOURS <= 24 ? 1 : HOURS <= 72 ? 6 : 24
+    for (h = 0; h <= HOURS; h += every) {
         printf "<line x1=\"%.1f\" y1=\"%d\" x2=\"%.1f\" y2=\"%d\" stroke=\"#ddd\"/>", x(h * 3600), TOP, x(h * 3600), TOP + HEIGHT
         printf "<text x=\"%.1f\" y=\"%d\" text-anchor=\"middle\">%d h</text>\n", x(h * 3600), TOP + HEIGHT + 14, h
     }

@@ -56,6 +56,11 @@ constexpr double kStuck = 60;
 constexpr int kItemIds = 62;
 /// Buys in one go, so that a big purse is spent within a second.
 constexpr int kMostBuysAThought = 400;
+/// Levels of one buy at most. A choice that repeats buys twice as many as the last time when a level costs less than
+/// `kSmallBuy` of the purse, since each buy's record costs as much as many levels, and a late purse pays for hundreds
+/// of levels a second; nearer the price, each level is weighed again.
+constexpr int kMostLevelsABuy = 16;
+constexpr double kSmallBuy = 1e-3;
 
 /// Where on the screenshot the top floor is tapped, kept clear of the counters above and the tabs below.
 constexpr float kHighestTap = 260;
@@ -104,10 +109,16 @@ struct Offer {
 
 /// What the player has learnt over the whole career, across many calls.
 struct Memory {
+    int career = 0;               ///< The playtest's serial.
     std::optional<double> start;  ///< On the playtest's clock.
     double played = 0;
     double lastFloorAt = 0;
     int lastFloor = -1;
+    /// The longest stretch without a new floor of the run or a new dungeon, in seconds.
+    double longestStill = 0;
+    /// Since when windows have been in the way of every thought, and the longest such stretch, in seconds.
+    std::optional<double> inWindowsSince;
+    double longestInWindows = 0;
     int resets = 0;
     int lastRunBest = 0;
     /// Seconds with nothing to buy: the current stretch and the longest so far.
@@ -125,7 +136,7 @@ struct Memory {
     std::mt19937 dice{7};
 };
 
-/// The playtest runs one game a process, so one career.
+/// One career a playtest; a test may run several in one process.
 Memory memory;
 
 class Autoplay {
@@ -166,15 +177,23 @@ private:
             memory.lastFloor = floor;
             memory.lastFloorAt = memory.played;
         }
+        memory.longestStill = std::max(memory.longestStill, memory.played - memory.lastFloorAt);
         if (!memory.firstCoins && DataVIro7::inst().coinRuikeiExp > 0) memory.firstCoins = memory.played;
         if (!memory.firstSoldier && ParameMane::GetCurrentMyLV(0) > 0) memory.firstSoldier = memory.played;
     }
 
     void think() {
         noticeItems();
-        if (closeWindows()) return;
-        openChests();
-        useSkills();
+        // One look a thought: reading the screen is much of what the player costs.
+        const std::vector<platform::UiItem> items = platform::inspectUi();
+        if (closeWindows(items)) {
+            if (!memory.inWindowsSince) memory.inWindowsSince = memory.played;
+            memory.longestInWindows = std::max(memory.longestInWindows, memory.played - *memory.inWindowsSince);
+            return;
+        }
+        memory.inWindowsSince.reset();
+        openChests(items);
+        useSkills(items);
         if (stalled() && resetUnlocked()) {
             // Saves up for the new dungeon, and spends nothing else.
             if (!maybeReset()) memory.brokeSince = memory.played;
@@ -223,20 +242,19 @@ private:
     // The windows.
 
     /// Whether a window was in the way.
-    bool closeWindows() {
+    bool closeWindows(const std::vector<platform::UiItem>& items) {
         if (MainTuchCheck::inst->IsGameTouch()) return false;
-        const std::vector<platform::UiItem> items = platform::inspectUi();
         const auto find = [&](std::string_view name) -> std::optional<Vec2> {
             const auto found = std::find_if(items.rbegin(), items.rend(), [&](const platform::UiItem& item) {
-                return item.button && !item.disabled && item.name == name;
+                return reachable(item) && item.name == name;
             });
             if (found == items.rend()) return std::nullopt;
             return found->rect.center();
         };
-        // A chest's offers first, then whatever says yes or closes.
+        // A chest's offers first, then whatever says yes or closes; only the topmost window's buttons take a tap.
         std::vector<Vec2> offers;
         for (const platform::UiItem& item : items) {
-            if (item.button && !item.disabled && item.name.starts_with("offer ")) offers.push_back(item.rect.center());
+            if (reachable(item) && item.name.starts_with("offer ")) offers.push_back(item.rect.center());
         }
         if (!offers.empty()) {
             test_.tap(offers[memory.dice() % offers.size()]);
@@ -252,22 +270,26 @@ private:
         return true;
     }
 
+    [[nodiscard]] static bool reachable(const platform::UiItem& item) {
+        return item.button && !item.disabled && !item.covered;
+    }
+
     // The buttons that answer a window, in the order in which this player chooses them: a question with two answers is
     // declined (it may offer a video), a notice with one is taken.
     static constexpr auto kWindowButtons = std::to_array<std::string_view>(
         {"close item", "close result", "close calendar", "notice no", "button 2", "button 1", "close"});
 
-    void openChests() {
+    void openChests(const std::vector<platform::UiItem>& items) {
         for (const std::string_view chest : {"red chest", "gold chest 1", "gold chest 2"}) {
-            if (shows(chest)) {
+            if (shows(items, chest)) {
                 test_.tap(chest);
                 return;
             }
         }
     }
 
-    void useSkills() {
-        for (const platform::UiItem& item : platform::inspectUi()) {
+    void useSkills(const std::vector<platform::UiItem>& items) {
+        for (const platform::UiItem& item : items) {
             if (item.button && !item.disabled && item.name.starts_with("skill ")) test_.tap(item.rect.center());
         }
     }
@@ -276,7 +298,7 @@ private:
     bool answer(std::string_view name) {
         for (int tenths = 0; tenths < 10; ++tenths) {
             test_.wait(0.1);
-            if (shows(name)) {
+            if (shows(platform::inspectUi(), name)) {
                 test_.tap(name);
                 return true;
             }
@@ -284,8 +306,7 @@ private:
         return false;
     }
 
-    [[nodiscard]] static bool shows(std::string_view name) {
-        const std::vector<platform::UiItem> items = platform::inspectUi();
+    [[nodiscard]] static bool shows(const std::vector<platform::UiItem>& items, std::string_view name) {
         return std::ranges::any_of(items,
                                    [&](const platform::UiItem& item) { return item.button && item.name == name; });
     }
@@ -370,6 +391,8 @@ private:
         bool boughtAny = buyUpgrades();
         const double patience = memory.played - memory.lastFloorAt > kStuck ? kPatienceWhenStuck : kPatience;
         const double reach = logSum(log10Of(DataVIro7::inst().coinExp), income() + std::log10(patience / kPatience));
+        std::optional<int> lastKind;
+        int levels = 1;
         for (int buys = 0; buys < kMostBuysAThought; ++buys) {
             std::vector<Offer> all = offers();
             std::erase_if(all, [&](const Offer& offer) { return !offer.affordable && offer.price > reach; });
@@ -384,8 +407,11 @@ private:
             }
             if (!choice) break;
             if (choice->kind == best.kind) memory.bestKinds.insert(best.kind);
-            const bool bought = choice->kind == Offer::kHeroKind ? game_.parameMane->LvUps_Hero(1)
-                                                                 : game_.parameMane->LvUps_My(choice->kind, 1);
+            const bool small = choice->price < log10Of(DataVIro7::inst().coinExp) + std::log10(kSmallBuy);
+            levels = small && choice->kind == lastKind ? std::min(2 * levels, kMostLevelsABuy) : 1;
+            lastKind = choice->kind;
+            const bool bought = choice->kind == Offer::kHeroKind ? game_.parameMane->LvUps_Hero(levels)
+                                                                 : game_.parameMane->LvUps_My(choice->kind, levels);
             if (!bought) break;
             boughtAny = true;
         }
@@ -429,6 +455,10 @@ platform::Json seconds(const std::optional<double>& value) {
 
 void playSensibly(Playtest& test, double seconds, platform::Json& answer) {
     if (!MainGame::inst || !MainGame::inst->gameStartOn) throw Failure("play has not started");
+    if (memory.career != test.serial()) {
+        memory = Memory{};
+        memory.career = test.serial();
+    }
     // Its back key, meant for a window, may meet the quit window instead.
     test.mayQuit = false;
     Autoplay(test).play(seconds);
@@ -453,6 +483,8 @@ void playSensibly(Playtest& test, double seconds, platform::Json& answer) {
     answer.set("best_kinds", std::move(kinds)).set("items_got", std::move(items));
     const TopFloorLogo* sign = MainGame::inst->topFloorLogo;
     answer.set("top_sign", sign && sign->node().activeInTree());
+    answer.set("longest_still", std::round(memory.longestStill));
+    answer.set("longest_in_windows", std::round(memory.longestInWindows));
 }
 
 }  // namespace playtest

@@ -75,6 +75,7 @@ void ui(Call call) {
         const Json::Array rect{std::lround(x), std::lround(y), std::lround(width), std::lround(height)};
         Json& entry = items.emplace_back(Json::object({{"name", item.name}, {"text", item.text}, {"rect", rect}}));
         if (item.disabled) entry.set("disabled", true);
+        if (item.covered) entry.set("covered", true);
         if (item.overflow) entry.set("overflow", true);
         if (item.missing) entry.set("missing", true);
     }

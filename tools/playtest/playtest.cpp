@@ -37,9 +37,14 @@ std::int64_t prepared(const Setup& setup) {
     return setup.seed;
 }
 
+int nextSerial() {
+    static int made = 0;
+    return ++made;
+}
+
 }  // namespace
 
-Playtest::Playtest(const Setup& setup) : clock_(setup.now), seed_(prepared(setup)) {}
+Playtest::Playtest(const Setup& setup) : clock_(setup.now), seed_(prepared(setup)), serial_(nextSerial()) {}
 
 void Playtest::launch() {
     if (std::exchange(launched_, true)) throw Failure("the game has already been launched");
@@ -77,8 +82,13 @@ void Playtest::frame() {
 
     const auto began = std::chrono::steady_clock::now();
     running.step();
-    frameMilliseconds_.push_back(
-        std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count());
+    const float took = std::chrono::duration<float, std::milli>(std::chrono::steady_clock::now() - began).count();
+    if (frameMilliseconds_.size() < kFramesTimed) {
+        frameMilliseconds_.push_back(took);
+    } else {
+        frameMilliseconds_[framesTimed_ % kFramesTimed] = took;
+    }
+    ++framesTimed_;
 
     if (Device::takeQuitRequest() && mayQuit) application_.quit();
 }
@@ -148,10 +158,11 @@ bool Playtest::shows(std::string_view text) const {
 
 Playtest::FrameTimes Playtest::takeFrameTimes() {
     std::vector<float> times = std::exchange(frameMilliseconds_, {});
+    const std::size_t frames = std::exchange(framesTimed_, 0);
     if (times.empty()) return {};
     const auto p99 = times.begin() + static_cast<std::ptrdiff_t>(times.size() * 99 / 100);
     std::ranges::nth_element(times, p99);
-    return {times.size(), std::reduce(times.begin(), times.end(), 0.0) / static_cast<double>(times.size()), *p99};
+    return {frames, std::reduce(times.begin(), times.end(), 0.0) / static_cast<double>(times.size()), *p99};
 }
 
 }  // namespace playtest

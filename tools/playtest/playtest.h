@@ -30,7 +30,7 @@ class Playtest {
 public:
     /// Real milliseconds that frames took to simulate.
     struct FrameTimes {
-        std::size_t count = 0;
+        std::size_t count = 0;  ///< Of all the frames, timed or not.
         double mean = 0;
         double p99 = 0;
     };
@@ -48,6 +48,8 @@ public:
 
     [[nodiscard]] platform::VirtualClock& clock() { return clock_; }
     [[nodiscard]] std::int64_t seed() const { return seed_; }
+    /// Tells this playtest from the others that the process has run.
+    [[nodiscard]] int serial() const { return serial_; }
 
     /// While the app is paused only the time passes.
     void frames(std::int64_t count);
@@ -68,8 +70,10 @@ public:
     /// Whether a visible label contains `text`.
     [[nodiscard]] bool shows(std::string_view text) const;
 
-    /// Since the last call.
+    /// Since the last call, or of the last `kFramesTimed` frames since then: a career that never asks would otherwise
+    /// keep the time of every frame of its days.
     [[nodiscard]] FrameTimes takeFrameTimes();
+    static constexpr std::size_t kFramesTimed = std::size_t{1} << 20;
 
     /// Whether the game's own quit button ends it.
     bool mayQuit = true;
@@ -79,8 +83,10 @@ private:
 
     platform::VirtualClock clock_;
     std::int64_t seed_;
+    int serial_;
     app::Application application_;
     std::vector<float> frameMilliseconds_;
+    std::size_t framesTimed_ = 0;
     bool launched_ = false;
     bool finished_ = false;
 };

@@ -1,14 +1,29 @@
 #include "platform/ui/inspect.h"
 
+#include <algorithm>
 #include <map>
 
 #include "platform/host/device.h"
 #include "platform/scene/node.h"
 #include "platform/text/label.h"
 #include "platform/ui/button.h"
+#include "platform/ui/pointer.h"
 #include "platform/ui/walk.h"
 
 namespace platform {
+namespace {
+
+/// Whether a press at the middle of `area`, in screen pixels, would go to some other node than `button`.
+bool isCovered(const Node& button, const Rect& area) {
+    const auto handles = [](const auto& component) {
+        return component->isRunning() && dynamic_cast<const PressHandler*>(component.get());
+    };
+    const Node* reached = reachableAt(area.center());
+    while (reached && std::ranges::none_of(reached->components(), handles)) reached = reached->parent();
+    return reached != &button;
+}
+
+}  // namespace
 
 std::vector<UiItem> inspectUi() {
     const Affine toPixels = screenToPixels(Device::kSize);
@@ -25,7 +40,9 @@ std::vector<UiItem> inspectUi() {
                     .disabled = button && !(button->enabled() && button->interactable())};
 
         if (node.get<PressHandler>() && buttons.emplace(&node, items.size()).second) {
-            items.emplace_back(item).button = true;
+            UiItem& entry = items.emplace_back(item);
+            entry.button = true;
+            entry.covered = isCovered(node, area);
         }
         const auto* label = dynamic_cast<const Label*>(shown.graphic);
         if (!label || label->text().empty() || shown.alpha <= 0) continue;
@@ -35,7 +52,11 @@ std::vector<UiItem> inspectUi() {
 
         const Node* owner = &node;
         while (owner && !buttons.contains(owner)) owner = owner->parent();
-        if (owner && items[buttons[owner]].text.empty()) items[buttons[owner]].text = item.text;
+        if (owner) {
+            UiItem& ownerItem = items[buttons[owner]];
+            if (ownerItem.text.empty()) ownerItem.text = item.text;
+            item.covered = ownerItem.covered;
+        }
         items.push_back(std::move(item));
     }
     return items;

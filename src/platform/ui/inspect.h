@@ -14,6 +14,9 @@ struct UiItem {
     Rect rect;         ///< The part that shows, in screenshot pixels from the top left.
     bool button = false;
     bool disabled = false;  ///< Also set on the labels of a disabled button.
+    /// A tap at the middle of this button would not reach it, as something above it catches the tap; also set on the
+    /// labels of such a button.
+    bool covered = false;
     bool overflow = false;
     bool missing = false;
 };

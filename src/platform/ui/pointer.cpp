@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/input/input.h"
 #include "platform/scene/node.h"
 #include "platform/ui/canvas.h"
 #include "platform/ui/graphic.h"
@@ -58,6 +59,12 @@ Node* hitTopmost(Vec2 point) {
     static std::vector<Node*> hits;
     hitAll(point, hits);
     return hits.empty() ? nullptr : hits.front();
+}
+
+Node* reachableAt(Vec2 point) {
+    Node* hit = hitTopmost(point);
+    const Node* captor = Input::captor();
+    return hit && captor && !hit->isWithin(*captor) ? nullptr : hit;
 }
 
 void cancelClicks() {

@@ -59,6 +59,9 @@ protected:
 /// Refills `hits` with the node of every hit target under a screen point, covered or not, the topmost first.
 void hitAll(Vec2 point, std::vector<Node*>& hits);
 [[nodiscard]] Node* hitTopmost(Vec2 point);
+/// The node that a press at a screen point reaches: the topmost hit, unless a modal view has captured the input and the
+/// hit is not its own.
+[[nodiscard]] Node* reachableAt(Vec2 point);
 [[nodiscard]] inline bool isOverWidget(Vec2 point) {
     return hitTopmost(point) != nullptr;
 }

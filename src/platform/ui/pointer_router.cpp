@@ -37,13 +37,6 @@ void send(Handle<Node> node, void (Handler::*method)(Parameters...), const auto&
     }
 }
 
-/// The topmost hit, unless a modal view has captured the input and the hit is not its own.
-Node* reachableAt(Vec2 point) {
-    Node* hit = hitTopmost(point);
-    const Node* captor = Input::captor();
-    return hit && captor && !hit->isWithin(*captor) ? nullptr : hit;
-}
-
 TouchPhase phaseOfMouse(const InputState& input) {
     if (input.primary.held) return input.primary.pressed ? TouchPhase::Began : TouchPhase::Moved;
     return input.canceled ? TouchPhase::Canceled : TouchPhase::Ended;
