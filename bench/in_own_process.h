@@ -17,8 +17,8 @@ struct OwnProcessRun {
     rusage usage{};                ///< The process's own, such as its peak memory.
 };
 
-/// Runs `play` in a forked process and brings its result back through a pipe. A game leaves the values of its process
-/// behind it, such as its save records, and only a process of its own shows the game's memory.
+/// Runs `play` in a forked process and brings its result back through a pipe: only a process of its own shows the
+/// game's memory.
 template <std::invocable Play, typename Result = std::invoke_result_t<Play>>
 requires std::is_trivially_copyable_v<Result> && std::default_initializable<Result> OwnProcessRun<Result> inOwnProcess(
     Play play) {

@@ -1,4 +1,5 @@
-# A test program for each tier, the journeys and the benchmarks. CTest runs every test in a process of its own.
+# A test program for each tier, the journeys and the benchmarks. CTest runs every test in a process of its own, and
+# the game tests once more all in one.
 
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
@@ -26,6 +27,9 @@ add_tests(standins_tests FOLDERS tests/standins USES standins PkgConfig::server_
 add_tests(core_tests FOLDERS tests/foundation tests/save tests/serverlink tests/progression
     USES core standins PkgConfig::server_libraries)
 add_tests(game_tests FOLDERS tests/play tests/screens tests/online tests/ads tests/scene USES playtest)
+# And all of them in one process, one game after another: a game that is torn down leaves nothing to the next.
+add_test(NAME GameTests.AllInOneProcess COMMAND game_tests)
+set_tests_properties(GameTests.AllInOneProcess PROPERTIES LABELS one-process TIMEOUT 900)
 add_tests(bake_tests FOLDERS tests/bake USES baker)
 
 # The game broken on purpose: at random, killed, on damaged files, a full disk, jumping clocks and hostile servers.

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+#include "platform/scene/world_values.h"
+
 /// The front through which every rewarded video is played, whichever of the two networks has one.
 class AdsMana_MovieRewardTool {
 public:
@@ -57,4 +59,16 @@ private:
     static inline Callback Callback_MovieEnd_CloseRewardOK;
     static inline Callback Callback_MovieEnd_CloseRewardNO;
     static inline bool isCallback_PlayCompOrRewardOK = false;
+    static inline platform::WorldValues ofTheGame{ReadyCheckTime,
+                                                  ReadyTemp,
+                                                  priorityType,
+                                                  Server_ZEB,
+                                                  Server_ORLA,
+                                                  WeightCount_ZEB,
+                                                  WeightCount_ORLA,
+                                                  Callback_MovieEnd_PlayStart,
+                                                  Callback_MovieEnd_PlayFailedOrNoPlay,
+                                                  Callback_MovieEnd_CloseRewardOK,
+                                                  Callback_MovieEnd_CloseRewardNO,
+                                                  isCallback_PlayCompOrRewardOK};
 };

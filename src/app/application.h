@@ -33,8 +33,8 @@ public:
     Application();
     ~Application();
 
-    /// Starts the services and wakes the scene. What the scene published goes with it, but the save records, the
-    /// screen's measures and the like are loaded once for the process: a later launch in it starts from them.
+    /// Starts the services and wakes the scene. What the world set goes with it and the save records with the folder,
+    /// so that a later launch in the same process starts as the first did.
     platform::World& launch();
     /// Lets the game save, and takes it down.
     void quit();

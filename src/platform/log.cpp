@@ -5,11 +5,15 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/scene/world_values.h"
+
 namespace platform {
 namespace {
 
 bool logEnabled = true;
 int exceptions = 0;
+/// A game may turn the log off for its run.
+const WorldValues ofTheGame{logEnabled};
 
 /// The game colours some of its lines for a console that shows rich text; a terminal shows the words alone.
 std::string withoutColours(std::string_view text) {

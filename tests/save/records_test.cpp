@@ -263,4 +263,14 @@ TEST_F(Records, TheNonCriticalRecordMergesRequestsAndWritesWhatWasEmptied) {
     EXPECT_THAT(offer(), IsEmpty());
 }
 
+TEST(OpenFolder, HasItsOwnRecordsAndTheNextFolderReadsItsOwn) {
+    {
+        const TempStore first;
+        DataVIro7::inst().coinExp.set(250);
+        ASSERT_TRUE(DataVIro7::inst().SAVE());
+    }
+    const TempStore second;
+    EXPECT_EQ(DataVIro7::inst().coinExp.getDouble(), 0);
+}
+
 }  // namespace

@@ -18,7 +18,7 @@ class RunningGame : public testing::Test {
 protected:
     explicit RunningGame(std::string locale = "en_US", double now = TestWorld::kStart)
         : game({.options = {.dataFolder = folder.path().string()}, .locale = std::move(locale), .now = now}) {}
-    ~RunningGame() override { EXPECT_EQ(platform::Log::exceptionCount(), 0); }
+    ~RunningGame() override { EXPECT_EQ(platform::Log::exceptionCount(), exceptionsBefore_); }
 
     /// One command a line. Returns the last answer, and ends the test at the first failure.
     platform::Json run(const std::string& commands) {
@@ -46,6 +46,9 @@ protected:
     playtest::Playtest game;
 
 private:
+    /// Those of earlier tests in the same process.
+    int exceptionsBefore_ = platform::Log::exceptionCount();
+
     template <class T>
     static T* findBelow(const platform::Node& node) {
         T* found = node.get<T>();

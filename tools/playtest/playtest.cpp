@@ -33,6 +33,8 @@ Input::MouseMove moveTo(Vec2 point) {
 /// Does what must be done before the data folder is opened.
 std::int64_t prepared(const Setup& setup) {
     Device::locale = setup.locale;
+    // A device of its own, which starts online.
+    Device::networkReachable = true;
     app::prepare(setup.options);
     return setup.seed;
 }

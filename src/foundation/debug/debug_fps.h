@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/scene/component.h"
+#include "platform/scene/world_values.h"
 
 namespace platform {
 class Label;
@@ -13,6 +14,7 @@ class DebugFPS : public platform::Component {
 public:
     /// The count of soldiers shown below the rate.
     static inline int heisiTimes = 0;
+    static inline platform::WorldValues ofTheGame{heisiTimes};
 
     // Set by the scene.
     platform::Label* text = nullptr;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/debug/debug_mana.h"
+#include "platform/scene/world_values.h"
 
 /// Log lines by category, each behind its switch. Unless the build defines VDEBUG, the calls compile to nothing.
 class DebugLog {
@@ -56,4 +57,5 @@ private:
     static void writeLine(std::string_view label, std::string_view text);
 
     static inline std::vector<std::string> mainThreadLogList;
+    static inline platform::WorldValues ofTheGame{mainThreadLogList};
 };

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "foundation/device/app_touch.h"
+#include "platform/scene/world_values.h"
 
 /// Reads fingers and the mouse alike. Every caller gets the same answers within a frame.
 class AppTouchUtil {
@@ -20,4 +21,5 @@ private:
     /// A press of the mouse has been reported, and its end has not.
     static inline bool IsMouseTouch = false;
     static inline std::int64_t mouseEndedInFrame_ = -1;
+    static inline platform::WorldValues ofTheGame{IsMouseTouch, mouseEndedInFrame_};
 };

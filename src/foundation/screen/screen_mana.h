@@ -2,6 +2,7 @@
 
 #include "platform/delegate.h"
 #include "platform/scene/component.h"
+#include "platform/scene/world_values.h"
 
 /// Lowers the resolution in which the game sees the screen, once at start-up, and then watches the screen's size.
 class ScreenMana : public platform::Component {
@@ -24,6 +25,8 @@ public:
     static inline float ScreenResH_x = 0;
     /// The density figure per world unit and lowered pixel.
     static inline float OffResDPI_x = 0;
+    static inline platform::WorldValues measures{OnChangeScreenSize, IsScreenInit, ScreenRate_x, firstScreenW,
+                                                 firstScreenH,       ScreenResH_x, OffResDPI_x};
 
     /// Makes the one instance, on a node of its own. To be called when the scene has woken.
     static void SetInst();

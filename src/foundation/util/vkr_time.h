@@ -3,6 +3,8 @@
 #include <chrono>
 #include <string>
 
+#include "platform/scene/world_values.h"
+
 /// The device's clock, and texts of times. A unix time is whole seconds since 1970 UTC, held in a double.
 struct VKRTime {
     using DateTime = std::chrono::sys_seconds;
@@ -16,6 +18,7 @@ struct VKRTime {
     static constexpr double kClockTolerance = 300;
     /// How often a clock check has failed in this run.
     static inline int MissRightTimeCount = 0;
+    static inline platform::WorldValues ofTheGame{MissRightTimeCount};
 
     /// The device's clock as a unix time.
     [[nodiscard]] static double getNowTime();

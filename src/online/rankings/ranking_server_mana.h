@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/net/fields.h"
+#include "platform/scene/world_values.h"
 
 namespace platform {
 class Component;
@@ -22,6 +23,7 @@ public:
 
     /// The extra fields of the next request. Shared by all types, and filled just before use.
     static inline platform::Fields addData;
+    static inline platform::WorldValues ofTheGame{addData};
 
     /// Answers run only while `owner` lives.
     explicit RankingServerMana(platform::Component& owner) : owner_(owner) {}

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/scene/world_values.h"
+
 /// The battle's day numbers and percentiles, and the one delayed call that its entry flow shares.
 struct TRankTool {
     static constexpr double kDaySeconds = 86400;
@@ -23,4 +25,5 @@ struct TRankTool {
 private:
     /// Tells a pending call whether it is still the latest.
     static inline int dlay_Tween = 0;
+    static inline platform::WorldValues ofTheGame{dlay_Tween};
 };

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "platform/math.h"
+#include "platform/scene/world_values.h"
 
 namespace platform {
 
@@ -69,6 +70,8 @@ public:
 private:
     static inline glm::ivec2 screenSize_ = kSize;
     static inline bool quitRequested_ = false;
+    /// The game lowers the grid and asks to quit for the world that it runs in.
+    static inline WorldValues ofTheGame_{screenSize_, quitRequested_};
 };
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 
 #include "platform/host/device.h"
 #include "platform/scene/node.h"
+#include "platform/scene/world_values.h"
 
 namespace platform {
 namespace {
@@ -129,6 +130,8 @@ std::deque<Input::Event> posted;
 Reader reader;
 Handle<Node> modalNode;
 bool capturedThisFrame = false;  // So that the click that closes a modal view is not the game's either.
+/// A finger held as one world ends is not held in the next.
+const WorldValues ofTheWorld{posted, reader, modalNode, capturedThisFrame, Input::textEntry};
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include "platform/input/input.h"
 #include "platform/log.h"
+#include "platform/scene/world_values.h"
 
 namespace platform {
 namespace {
@@ -42,6 +43,7 @@ World::~World() {
     tasks_.clear();
     root_.reset();
     currentWorld = nullptr;
+    WorldValues::restoreAll();
 }
 
 World& World::current() {

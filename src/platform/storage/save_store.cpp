@@ -61,6 +61,7 @@ SaveStore::SaveStore(fs::path folder, std::string_view password)
 }
 
 SaveStore::~SaveStore() {
+    for (const auto& forget : forgetOnClose_) forget();
     if (current_ == this) current_ = nullptr;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include "platform/storage/envelope.h"
 #include "platform/storage/files.h"
@@ -48,6 +50,10 @@ public:
 
     [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
 
+    /// Has `forget` called when the store closes, by whatever keeps what it read from the folder: the next store,
+    /// which may be another folder, is read afresh.
+    void onClose(std::function<void()> forget) { forgetOnClose_.push_back(std::move(forget)); }
+
     /// While set, every write fails as on a full disk.
     void setDiskFull(bool full) { diskFull_ = full; }
 
@@ -86,6 +92,7 @@ private:
     FileDescriptor lock_;
     Envelope envelope_;
     bool diskFull_ = false;
+    std::vector<std::function<void()>> forgetOnClose_;
 };
 
 template <class T>

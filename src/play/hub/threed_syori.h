@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/scene/world_values.h"
 
 class MainGame;
 
@@ -13,6 +14,7 @@ class ThreedSyori : public platform::Component {
 public:
     /// Freezes the beat where it is, for the length of a reset.
     static inline bool ThreadPause = false;
+    static inline platform::WorldValues ofTheGame{ThreadPause};
 
     // Set by the scene.
     MainGame* mainC = nullptr;

@@ -6,6 +6,7 @@
 
 #include "platform/delegate.h"
 #include "platform/scene/component.h"
+#include "platform/scene/world_values.h"
 
 class AndroidEscapeFunc;
 class EnemyFloorManager;
@@ -20,8 +21,9 @@ public:
 
     static inline std::atomic<UpdateMana*> inst = nullptr;
 
-    /// Seconds of play since the process began.
+    /// Seconds of play since the game began.
     static inline double TimeSUM = 0;
+    static inline platform::WorldValues timePlayed{TimeSUM};
     static inline platform::Event<> OnUPDAction;
     /// Told true on a pause and false on a resume.
     static inline platform::Event<bool> pauseHandlers;

@@ -5,6 +5,7 @@
 #include "foundation/numbers/big_double_vkr.h"
 #include "platform/math.h"
 #include "platform/scene/component.h"
+#include "platform/scene/world_values.h"
 #include "play/units/hero_gra_mane.h"
 #include "play/units/unit_kind.h"
 
@@ -26,6 +27,7 @@ class My : public platform::Component {
 public:
     /// The highest floor that units may climb to. It keeps them from slipping past a boss that was never beaten.
     static inline int maxEnemyDeadFloor_okFloor = -99;
+    static inline platform::WorldValues ofTheGame{maxEnemyDeadFloor_okFloor};
     static void gameReset() { maxEnemyDeadFloor_okFloor = -1; }
 
     /// Units are pooled, so one goes only with its world, and the managers that all of them share go too.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/scene/node.h"
+#include "platform/scene/world_values.h"
 #include "play/floors/tower.h"
 
 class AudioMana;
@@ -100,6 +101,7 @@ public:
     float item52allAttackMazin = 0;              ///< Chance that a demon strikes a whole floor.
     static inline float item60MazinnoKamen = 0;  ///< Share of its speed that a demon gains with each kill.
     static inline float item61MazinnoTi = 0;     ///< Share of an unhurt enemy's life that a demon takes at least.
+    static inline platform::WorldValues ofTheGame{item60MazinnoKamen, item61MazinnoTi};
 
     void updateItem();
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/storage/save_store.h"
 #include "progression/items/item_data_mana.h"
 #include "progression/items/item_data_var_change.h"
 #include "progression/items/kakera_parame_mane.h"
@@ -75,8 +76,9 @@ void restoreFireSwords() {
 }  // namespace
 
 void ItemFuncExtends::init() {
-    if (initialised_) return;
-    initialised_ = true;
+    if (std::exchange(initialised_, true)) return;
+    // The next folder is made ready afresh.
+    platform::SaveStore::current().onClose([] { initialised_ = false; });
 
     migrate();
     check();

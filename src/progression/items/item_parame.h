@@ -4,6 +4,8 @@
 #include <map>
 #include <string>
 
+#include "platform/scene/world_values.h"
+
 struct ItemData_DO;
 
 /// One item at one level: its effect formula and its texts.
@@ -48,4 +50,5 @@ private:
 
     static inline std::map<int, std::string> name_cash_;
     static inline std::map<int, std::string> setumei_cash_;
+    static inline platform::WorldValues names{name_cash_, setumei_cash_};
 };

@@ -32,8 +32,8 @@ constexpr TagFormat kFormats[] = {
 }  // namespace
 
 DataVIro13& DataVIro13::inst() {
-    static DataVIro13 record;
-    return record;
+    static std::optional<DataVIro13> record;
+    return recordOfOpenFolder(record);
 }
 
 DataVIro13::DataVIro13() : SaveRecord(fileNum, kBackupDelay, kFormats) {

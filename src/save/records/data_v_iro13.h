@@ -18,7 +18,7 @@ public:
     static constexpr std::size_t kEarliestStart = 1;
     static constexpr std::size_t kLatestStart = 2;
 
-    /// Loaded on first use.
+    /// Loaded on first use, forgotten when the save folder closes.
     static DataVIro13& inst();
 
     std::vector<int> volumeA;            ///< Five sound settings.

@@ -33,8 +33,8 @@ constexpr TagFormat kFormats[] = {
 }  // namespace
 
 DataVIro7& DataVIro7::inst() {
-    static DataVIro7 record;
-    return record;
+    static std::optional<DataVIro7> record;
+    return recordOfOpenFolder(record);
 }
 
 DataVIro7::DataVIro7() : SaveRecord(fileNum, kBackupDelay, kFormats) {

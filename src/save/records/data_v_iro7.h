@@ -16,7 +16,7 @@ public:
     /// Above any level that coins buy, and low enough that all the levels add up within an int.
     static constexpr int kHighestLevel = 10'000'000;
 
-    /// Loaded on first use.
+    /// Loaded on first use, forgotten when the save folder closes.
     static DataVIro7& inst();
 
     std::vector<double> keO12;      ///< The quest state.

@@ -28,8 +28,8 @@ constexpr TagFormat kFormats[] = {
 }  // namespace
 
 DataVIro73& DataVIro73::inst() {
-    static DataVIro73 record;
-    return record;
+    static std::optional<DataVIro73> record;
+    return recordOfOpenFolder(record);
 }
 
 DataVIro73::DataVIro73() : SaveRecord(fileNum, kBackupDelay, kFormats) {

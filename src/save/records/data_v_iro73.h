@@ -14,7 +14,7 @@ public:
     /// Above any level that drops and purchases reach, and low enough that all the levels add up within an int.
     static constexpr int kHighestItemLevel = 1'000'000;
 
-    /// Loaded on first use.
+    /// Loaded on first use, forgotten when the save folder closes.
     static DataVIro73& inst();
 
     std::vector<int> itemID;           ///< Item ids in the order in which they were first got.

@@ -66,8 +66,8 @@ constexpr TagFormat kFormats[] = {
 }  // namespace
 
 DataVIro81& DataVIro81::inst() {
-    static DataVIro81 record;
-    return record;
+    static std::optional<DataVIro81> record;
+    return recordOfOpenFolder(record);
 }
 
 DataVIro81::DataVIro81() : SaveRecord(fileNum, kBackupDelay, kFormats) {

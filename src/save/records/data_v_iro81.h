@@ -15,7 +15,7 @@ public:
     /// The usual argument of `DelaySAVE`.
     static constexpr float kSaveDelay = 0.3f;
 
-    /// Loaded on first use.
+    /// Loaded on first use, forgotten when the save folder closes.
     static DataVIro81& inst();
 
     // These three have their full lengths from the start-up migration on.

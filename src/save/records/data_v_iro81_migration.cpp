@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "platform/storage/save_store.h"
 #include "save/records/data_v_iro81.h"
 #include "save/records/data_v_iro81_wrapper.h"
 #include "save/vault/vault_load.h"
@@ -101,6 +102,11 @@ void deleteOldKeys() {
 
 void DataVIro81Wrapper::dataLoad_dataRefactoring() {
     if (std::exchange(dataLoad_dataRefactoringOK, true)) return;
+    // The next folder is made ready afresh.
+    platform::SaveStore::current().onClose([] {
+        dataLoad_dataRefactoringOK = false;
+        verasionMana = {};
+    });
 
     DataVIro81& record = DataVIro81::inst();
     const int stage = record.activeData;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/log.h"
+#include "save/records/save_record.h"
 #include "save/records/value_repair.h"
 #include "save/vault/vault_var_iro.h"
 
@@ -13,8 +14,8 @@ constexpr float kQuietTime = 1;
 }  // namespace
 
 DataVIroIranai& DataVIroIranai::Inst() {
-    static DataVIroIranai record;
-    return record;
+    static std::optional<DataVIroIranai> record;
+    return recordOfOpenFolder(record);
 }
 
 DataVIroIranai::DataVIroIranai() : FileName(VaultVarIro::recordName(FileNum, AddFileName)) {
@@ -30,6 +31,7 @@ void DataVIroIranai::load() {
     FloorTime = VaultVarIro::LoadListIntTag(FileNum, "FloorTime", AddFileName);
     bringIntoRange();
     LoadOn = true;
+    platform::SaveStore::current().onClose([] { LoadOn = false; });
 }
 
 void DataVIroIranai::bringIntoRange() {

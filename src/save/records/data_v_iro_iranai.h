@@ -16,7 +16,7 @@ public:
     /// The record has been used, so there is something for the save driver to step.
     static inline bool LoadOn = false;
 
-    /// Loaded on first use.
+    /// Loaded on first use, forgotten when the save folder closes.
     static DataVIroIranai& Inst();
 
     const std::string FileName;

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <concepts>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "platform/storage/save_store.h"
 #include "platform/storage/stored_value.h"
 #include "save/records/record_file.h"
 #include "save/vault/vault_var_iro.h"
@@ -76,3 +78,13 @@ private:
     float backupDelay_;
     RecordFile file_;
 };
+
+/// The record kept in `kept` for the open save folder: loaded on first use, and forgotten when the folder closes.
+template <class Record>
+Record& recordOfOpenFolder(std::optional<Record>& kept) {
+    if (!kept) {
+        kept.emplace();
+        platform::SaveStore::current().onClose([&kept] { kept.reset(); });
+    }
+    return *kept;
+}

@@ -5,6 +5,7 @@
 
 #include "platform/scene/component.h"
 #include "platform/scene/handle.h"
+#include "platform/scene/world_values.h"
 
 class GameEndKakuninWindow;
 class MainGame;
@@ -47,6 +48,7 @@ private:
 
     /// Newest first.
     static inline std::vector<Obj_Func> escapeFunc;
+    static inline platform::WorldValues ofTheGame{escapeFunc};
 
     bool endOn = false;
     float endTime = 0;

@@ -7,6 +7,7 @@
 
 #include "platform/input/input.h"
 #include "platform/scene/node.h"
+#include "platform/scene/world_values.h"
 
 class ButtonScriptEnter;
 class ExtendsListContentMane;
@@ -23,6 +24,7 @@ public:
 
     /// The pointer is over a list. Only then can a drag begin.
     static inline bool mouseOver = false;
+    static inline platform::WorldValues ofTheGame{mouseOver};
 
     // Set by the scene.
     platform::RectTransform* maskRT = nullptr;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/scene/node.h"
+#include "platform/scene/world_values.h"
 #include "screens/messages/common_pop_window.h"
 
 /// Opens message windows from a pool that only grows. The caller adjusts the window that it gets back.
@@ -21,6 +22,7 @@ public:
     /// The texts that belong on the rich labels, in the language in which play began.
     static inline std::array<std::string, 7> RtxButtonStr;
     static inline std::array<std::string, 1> RtxTitleStr;
+    static inline platform::WorldValues texts{RtxButtonStr, RtxTitleStr};
 
     /// Set by the scene: adds a hidden window to the node that it is given.
     platform::Prefab<CommonPopWindow> commonPopWindow;

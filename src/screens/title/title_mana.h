@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/scene/component.h"
+#include "platform/scene/world_values.h"
 
 class CloudSaveLoadMana;
 class FisrtStartSceenCamera;
@@ -30,4 +31,5 @@ public:
 
 private:
     static inline TitleType currentType = TitleType::操作不可_読込中_初期化など;
+    static inline platform::WorldValues ofTheGame{currentType};
 };

@@ -2,6 +2,7 @@
 
 #include "platform/math.h"
 #include "platform/scene/component.h"
+#include "platform/scene/world_values.h"
 
 namespace platform {
 class RectTransform;
@@ -12,6 +13,7 @@ class UIMouseOverHantei : public platform::Component {
 public:
     static inline UIMouseOverHantei* instant = nullptr;
     static inline platform::RectTransform* strt = nullptr;
+    static inline platform::WorldValues ofTheGame{strt};
     ~UIMouseOverHantei() override {
         if (instant != this) return;
         instant = nullptr;

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/world_values.h"
 #include "platform/time/task.h"
 #include "serverlink/backend/backend_game_ext.h"
 
@@ -82,6 +83,7 @@ private:
 
     /// The custom id as it stood before the first login.
     static inline std::string TempUUID;
+    static inline platform::WorldValues ofTheGame{TempUUID};
 
     float GameIntervalTiemr = kFirstGameWriteDelay;
     bool listening_ = false;

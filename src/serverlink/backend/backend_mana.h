@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/scene/component.h"
+#include "platform/scene/world_values.h"
 #include "serverlink/backend/backend_game_ext.h"
 #include "serverlink/backend/backend_login_mana.h"
 #include "serverlink/backend/backend_other_mana.h"
@@ -29,6 +30,7 @@ public:
     static inline std::string entityId;
     static inline std::string entityType;
     static inline std::string BackendId;
+    static inline platform::WorldValues login{entityId, entityType, BackendId};
 
     // Set by the scene.
     bool isUPDStop = false;  ///< Holds back everything that is scheduled.

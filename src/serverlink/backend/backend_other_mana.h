@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/util/vkr_time.h"
+#include "platform/scene/world_values.h"
 #include "platform/services/backend.h"
 
 struct LeaderboardPlayerOne {
@@ -31,6 +32,8 @@ public:
     static inline bool IsPlayingToukei = false;
     static inline bool IsPlayingSetData = false;
     static inline bool IsPlayingGetData = false;
+    static inline platform::WorldValues ofTheGame{IsPlayingGetTitleData, IsPlayingSetEvent, IsPlayingToukei,
+                                                  IsPlayingSetData, IsPlayingGetData};
 
     /// Each login makes a new one, which forgets the event and the statistics in flight.
     BackendOtherMana();

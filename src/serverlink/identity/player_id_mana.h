@@ -3,10 +3,13 @@
 #include <chrono>
 #include <string>
 
+#include "platform/scene/world_values.h"
+
 /// The player id, made on the device at the first launch and never changed.
 struct PlayerIDMana {
     /// The id as last read; -1 makes `GetID` read the record again, as it must after a restore.
     static inline double tPlayerID = -1;
+    static inline platform::WorldValues ofTheGame{tPlayerID};
 
     /// The second of its making, followed by six random digits.
     [[nodiscard]] static double GetID();

@@ -135,7 +135,11 @@ LocalServer::LocalServer(const std::filesystem::path& folder) {
     baseUrl_ = fmt::format("http://{}:{}", kHost, listener_->port());
 }
 
-LocalServer::~LocalServer() = default;
+LocalServer::~LocalServer() {
+    for (const std::string& role : roles_) {
+        if (platform::Settings::text(role) == baseUrl_) platform::Settings::set(role, std::string());
+    }
+}
 
 std::unique_ptr<LocalServer> LocalServer::startIfNeeded(const std::filesystem::path& folder) {
     std::unique_ptr<LocalServer> server;
@@ -143,6 +147,7 @@ std::unique_ptr<LocalServer> LocalServer::startIfNeeded(const std::filesystem::p
         if (!platform::Settings::text(role).empty()) continue;
         if (!server) server = std::make_unique<LocalServer>(folder);
         platform::Settings::set(role, server->baseUrl());
+        server->roles_.emplace_back(role);
     }
     return server;
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace standins {
 
@@ -12,6 +13,7 @@ public:
     /// Keeps its state in `folder`, and takes the request keys and the title id from the settings.
     /// Throws `platform::StartupError` when the folder or a port cannot be had.
     explicit LocalServer(const std::filesystem::path& folder);
+    /// Empties again the settings that it was given, so that the next game starts a server of its own.
     ~LocalServer();
 
     /// Starts a server and points every empty [servers] setting at it; none when all four name a host.
@@ -25,6 +27,7 @@ private:
 
     std::unique_ptr<Listener> listener_;
     std::string baseUrl_;
+    std::vector<std::string> roles_;  ///< The settings that name it.
 };
 
 }  // namespace standins

@@ -19,11 +19,14 @@ protected:
     BattleReplies() {
         run("put viroD81?tag=pto15 double[] [-1,472934859061631,100001,-1,754,40210,9,1,-1,1800000000,209,-1,-1,70]");
         start();
+        localServer_ = platform::Settings::text("servers.game");
         platform::Settings::set("servers.game", server.url());
         TimeRankingMana& mana = battle();
         mana.startBattleDayID = mana.lastEndBattleDayID = kToday - 1;
         mana.resOkDayID = kToday;
     }
+
+    ~BattleReplies() override { platform::Settings::set("servers.game", localServer_); }
 
     TimeRankingMana& battle() { return find<TimeRankingMana>(); }
     TimeRankingNetworkMana& network() { return find<TimeRankingNetworkMana>(); }
@@ -39,6 +42,9 @@ protected:
     static bool curtainUp() { return LoadBackCanvas::inst->node().active(); }
 
     LoopbackServer server{LoopbackServer::reply("")};
+
+private:
+    std::string localServer_;  ///< What the setting named before the test, given back after it.
 };
 
 TEST_F(BattleReplies, ARankThatCannotBeRankedIsNoDataAndTheResultStaysDue) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/log.h"
+#include "platform/scene/world_values.h"
 #include "support/test_world.h"
 
 namespace platform {
@@ -123,6 +124,22 @@ TEST_F(Lifecycle, APauseCostsNoFrameTimeAndASleepGivesOnlyAResume) {
     EXPECT_GT(Clock::realTime(), 100);
     world.wakeFromSleep();
     EXPECT_THAT(taken(), ElementsAre("root pause", "root resume", "root resume"));
+}
+
+int floorsClimbed = 0;
+std::vector<std::string> backStack;
+const WorldValues ofTheGame{floorsClimbed, backStack};
+
+TEST(WorldValues, ComeBackAsTheyWereWhenTheWorldIsTornDown) {
+    {
+        TestWorld game;
+        floorsClimbed = 12;
+        backStack = {"options"};
+        game.frames();
+        EXPECT_EQ(floorsClimbed, 12);
+    }
+    EXPECT_EQ(floorsClimbed, 0);
+    EXPECT_THAT(backStack, IsEmpty());
 }
 
 }  // namespace
