@@ -148,6 +148,13 @@ int skillMode(int skill) {
     return static_cast<int>(Saved::GetSin50(Saved::Sin::PlayerSkill_Mode[skill]));
 }
 
+/// A rewarded video watched to its end.
+void watchVideo(playtest::Playtest&) {
+    WindowUIMana& windows = *MainGame::inst->windowUIMana;
+    windows.ParentReward(true);
+    if (!windows.RewardCompletedSuccess(true)) throw playtest::Failure("no reward");
+}
+
 /// The sum of the item levels in the collector's save.
 constexpr int kCollectorItemLevels = 264;
 /// Days since 1970 at the start, as the daily bonus and the timed battle count them.
@@ -215,12 +222,7 @@ std::vector<Exchange> exchanges() {
              [] {
                  return Sides{{"crystals", Saved::crystalBfo25() > 45}, {"red chests", redChests() > 0}};
              },
-         .act =
-             [](playtest::Playtest&) {
-                 WindowUIMana& windows = *MainGame::inst->windowUIMana;
-                 windows.ParentReward(true);
-                 if (!windows.RewardCompletedSuccess(true)) throw playtest::Failure("no reward");
-             }},
+         .act = watchVideo},
         {.name = "Video",
          .save = preparedSave("veteran"),
          .play = "wait 1",
@@ -228,12 +230,7 @@ std::vector<Exchange> exchanges() {
              [] {
                  return Sides{{"marker", Saved::dougaGetMati() == 0}, {"crystals", Saved::crystalBfo25() == 46}};
              },
-         .act =
-             [](playtest::Playtest&) {
-                 WindowUIMana& windows = *MainGame::inst->windowUIMana;
-                 windows.ParentReward(true);
-                 if (!windows.RewardCompletedSuccess(true)) throw playtest::Failure("no reward");
-             }},
+         .act = watchVideo},
         {.name = "TimedBattleReward",
          .save = collector,
          .play = "wait 1",
