@@ -79,6 +79,19 @@ Playtest::FrameTimes everyEnemyStands(Playtest& game) {
     return crowdedTower(game, BigDoubleVKR(1e-30));
 }
 
+/// A late run's climb: the crowd, summoned over the open tower, walks up once every floor is sealed, and leaves at the
+/// top. No enemy stands below it, and a sealed floor can take no new hero, so that the crowd thins a little at the top.
+Playtest::FrameTimes tallClimb(Playtest& game) {
+    crowd::openTower();
+    leaveTitle(game);
+    crowd::refill(crowd::deadly());
+    MainGame::inst->enemyFloorMana->activeFloorMinOn(crowd::kFloors);
+    game.wait(10);
+    static_cast<void>(game.takeFrameTimes());
+    game.wait(kSecondsMeasured);
+    return game.takeFrameTimes();
+}
+
 Outcome playInEmptyFolder(Scenario scenario) {
     const auto folder = std::filesystem::temp_directory_path() / fmt::format("quenvale-bench-{}", getpid());
     Playtest game({.options = {.dataFolder = folder.string()}, .now = 1.8e9});
@@ -111,6 +124,7 @@ void Frame(benchmark::State& state, Scenario scenario) {
 
 BENCHMARK_CAPTURE(Frame, FirstRun, firstRun)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frame, WorstCase, worstCase)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Frame, TallClimb, tallClimb)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(Frame, EveryEnemyStands, everyEnemyStands)
     ->Iterations(1)
     ->UseManualTime()
