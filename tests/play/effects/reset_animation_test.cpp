@@ -61,9 +61,15 @@ TEST_F(ResetAnimation, TheWallClearsAndThenTheLampPaysOnce) {
     EXPECT_TRUE(shows<MahounoRanmp>());
     EXPECT_EQ(ItemFuncExtends::getNotGetItemTimes(), 0);
 
-    run("wait 4");
+    // The lamp's own table value decides how many chests it drops; each takes a fifth of a second.
+    const float percent = find<KakeraParameMane>().getPara(ItemId::MagicLamp);
+    run("wait 6");
     EXPECT_FALSE(shows<MahounoRanmp>());
-    EXPECT_EQ(ItemFuncExtends::getNotGetItemTimes(), 1);
+    const int chests = ItemFuncExtends::getNotGetItemTimes();
+    EXPECT_TRUE(outcomesOf([&] { return MahounoRanmp::drawChestCount(100, percent); }).contains(chests)) << chests;
+
+    run("wait 4");
+    EXPECT_EQ(ItemFuncExtends::getNotGetItemTimes(), chests);
 }
 
 TEST_F(ResetAnimation, TheLampStaysAwayBelowFloor100) {
