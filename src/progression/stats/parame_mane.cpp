@@ -212,7 +212,7 @@ bool ParameMane::LvUps_Hero(int lvtimes) {
     const int before = GetCurrentHeroLV();
     if (!buyUpTo(lvtimes, [&] { return LvUp_Hero(); })) return false;
 
-    UpdateHeroPrameStat(false);
+    // The hero's row completes his record as well.
     setSkillPrameStat(ContentId::Hero, false);
     if (before == 0) setSkillPrameStat(ContentId::Summon, false);
     DataVIro7::inst().DelaySAVE(kSaveAfterPurchase);
