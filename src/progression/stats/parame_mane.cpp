@@ -212,7 +212,7 @@ bool ParameMane::LvUps_Hero(int lvtimes) {
     const int before = GetCurrentHeroLV();
     if (!buyUpTo(lvtimes, [&] { return LvUp_Hero(); })) return false;
 
-    // The hero's row completes his record as well.
+    UpdateHeroPrameStat(false);
     setSkillPrameStat(ContentId::Hero, false);
     if (before == 0) setSkillPrameStat(ContentId::Summon, false);
     DataVIro7::inst().DelaySAVE(kSaveAfterPurchase);
@@ -333,6 +333,9 @@ void ParameMane::applyContent(const SkillParame& content, bool startOfRun) {
             if (listener) listener->activeFloorMinAutoSet(openFloorsOf(content));
             break;
         case ContentId::Hero:
+            // A purchase has completed his record already; again would drop the preview that priced his next level.
+            if (!startOfRun && lvHeroParame_.coinDataOnly) UpdateHeroPrameStat(false);
+            break;
         case ContentId::Fame:
             if (!startOfRun) UpdateHeroPrameStat(false);
             break;
