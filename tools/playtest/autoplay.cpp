@@ -185,8 +185,8 @@ private:
 
     void think() {
         noticeItems();
-        // One look a thought: reading the screen is much of what the player costs.
-        const std::vector<platform::UiItem> items = platform::inspectUi();
+        // One look a thought, at the buttons alone: reading the screen is much of what the player costs.
+        const std::vector<platform::UiItem> items = platform::inspectUi(platform::Inspect::Buttons);
         if (closeWindows(items)) {
             if (!memory.inWindowsSince) memory.inWindowsSince = memory.played;
             memory.longestInWindows = std::max(memory.longestInWindows, memory.played - *memory.inWindowsSince);
@@ -299,7 +299,7 @@ private:
     bool answer(std::string_view name) {
         for (int tenths = 0; tenths < 10; ++tenths) {
             test_.wait(0.1);
-            if (shows(platform::inspectUi(), name)) {
+            if (shows(platform::inspectUi(platform::Inspect::Buttons), name)) {
                 test_.tap(name);
                 return true;
             }
