@@ -102,6 +102,7 @@ struct Offer {
     int kind = kHeroKind;  ///< A soldier kind, or the hero.
     double worth = -1e9;
     double price = 0;  ///< log10 coins.
+    BigDoubleVKR coins;
     bool affordable = false;
 
     static constexpr int kHeroKind = -1;
@@ -184,8 +185,8 @@ private:
 
     void think() {
         noticeItems();
-        // One look a thought: reading the screen is much of what the player costs.
-        const std::vector<platform::UiItem> items = platform::inspectUi();
+        // One look a thought, at the buttons alone: reading the screen is much of what the player costs.
+        const std::vector<platform::UiItem> items = platform::inspectUi(platform::Inspect::Buttons);
         if (closeWindows(items)) {
             if (!memory.inWindowsSince) memory.inWindowsSince = memory.played;
             memory.longestInWindows = std::max(memory.longestInWindows, memory.played - *memory.inWindowsSince);
@@ -298,7 +299,7 @@ private:
     bool answer(std::string_view name) {
         for (int tenths = 0; tenths < 10; ++tenths) {
             test_.wait(0.1);
-            if (shows(platform::inspectUi(), name)) {
+            if (shows(platform::inspectUi(platform::Inspect::Buttons), name)) {
                 test_.tap(name);
                 return true;
             }
@@ -323,7 +324,7 @@ private:
         const double rate = std::log10(std::max(1, game_.myMana->GetHeroOKTimes()) / 10.0);
         const double price = log10Of(now.coinNextCost);
         return {Offer::kHeroKind, logDifference(strength(next, threat_), strength(now, threat_)) + rate - price, price,
-                affordable(now.coinNextCost)};
+                now.coinNextCost, affordable(now.coinNextCost)};
     }
 
     [[nodiscard]] Offer soldierOffer(int kind) const {
@@ -334,16 +335,31 @@ private:
             now.lv == 0 ? strength(now, threat_)
                         : logDifference(strength(levels.GetMyLVStatPlusLV1(kind), threat_), strength(now, threat_));
         const double price = log10Of(now.coinNextCost);
-        return {kind, gain + rate - price, price, affordable(now.coinNextCost)};
+        return {kind, gain + rate - price, price, now.coinNextCost, affordable(now.coinNextCost)};
     }
 
+    /// The hero first, then every kind hired and the next one for hire.
     [[nodiscard]] std::vector<Offer> offers() const {
         std::vector<Offer> all{heroOffer()};
+        addKindsForHire(all);
+        return all;
+    }
+
+    void addKindsForHire(std::vector<Offer>& all) const {
         const int forHire = game_.parameMane->getOnLvMy();
-        for (int kind = 0; kind < std::min(forHire + 1, game_.parameMane->getMySyuTimeMax()); ++kind) {
+        for (int kind = static_cast<int>(all.size()) - 1;
+             kind < std::min(forHire + 1, game_.parameMane->getMySyuTimeMax()); ++kind) {
             all.push_back(soldierOffer(kind));
         }
-        return all;
+    }
+
+    /// The offers as `offers()` would make them anew after buying `kind`: a purchase moves the record bought and the
+    /// hero's, to whom the soldiers' attack adds, may bring the next kind for hire, and leaves less to pay with.
+    void refresh(std::vector<Offer>& all, int kind) const {
+        all.front() = heroOffer();
+        if (kind != Offer::kHeroKind) all.at(kind + 1) = soldierOffer(kind);
+        addKindsForHire(all);
+        for (Offer& offer : all) offer.affordable = affordable(offer.coins);
     }
 
     /// The upgrades that are on sale, as the hero list offers them; the new dungeon is not among them.
@@ -393,8 +409,9 @@ private:
         const double reach = logSum(log10Of(DataVIro7::inst().coinExp), income() + std::log10(patience / kPatience));
         std::optional<int> lastKind;
         int levels = 1;
+        std::vector<Offer> onSale = offers();
         for (int buys = 0; buys < kMostBuysAThought; ++buys) {
-            std::vector<Offer> all = offers();
+            std::vector<Offer> all = onSale;
             std::erase_if(all, [&](const Offer& offer) { return !offer.affordable && offer.price > reach; });
             if (all.empty()) break;
             const Offer best = *std::ranges::max_element(all, {}, &Offer::worth);
@@ -414,8 +431,9 @@ private:
                                                                  : game_.parameMane->LvUps_My(choice->kind, levels);
             if (!bought) break;
             boughtAny = true;
+            refresh(onSale, choice->kind);
         }
-        const bool anything = boughtAny || std::ranges::any_of(offers(), &Offer::affordable);
+        const bool anything = boughtAny || std::ranges::any_of(onSale, &Offer::affordable);
         if (anything) memory.brokeSince = memory.played;
         memory.longestBroke = std::max(memory.longestBroke, memory.played - memory.brokeSince);
     }

@@ -25,7 +25,7 @@ bool isCovered(const Node& button, const Rect& area) {
 
 }  // namespace
 
-std::vector<UiItem> inspectUi() {
+std::vector<UiItem> inspectUi(Inspect what) {
     const Affine toPixels = screenToPixels(Device::kSize);
     std::vector<UiItem> items;
     std::map<const Node*, std::size_t> buttons;  // Where in `items` each one is.
@@ -44,6 +44,7 @@ std::vector<UiItem> inspectUi() {
             entry.button = true;
             entry.covered = isCovered(node, area);
         }
+        if (what == Inspect::Buttons) continue;
         const auto* label = dynamic_cast<const Label*>(shown.graphic);
         if (!label || label->text().empty() || shown.alpha <= 0) continue;
         item.text = label->plainText();

@@ -21,7 +21,10 @@ struct UiItem {
     bool missing = false;
 };
 
+/// What an inspection lists: the buttons alone leave every text unread, which is what a player that only taps needs.
+enum class Inspect { Everything, Buttons };
+
 /// Every label with text and every button that shows on screen, back to front.
-[[nodiscard]] std::vector<UiItem> inspectUi();
+[[nodiscard]] std::vector<UiItem> inspectUi(Inspect what = Inspect::Everything);
 
 }  // namespace platform

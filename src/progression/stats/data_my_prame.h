@@ -30,6 +30,6 @@ struct dataMyPrame {
     BigDoubleVKR atk;
     float speed = 0;
     float addTime = 0;          ///< Seconds between two spawns; 0 for the hero.
-    bool coinDataOnly = false;  ///< Items and upgrades have gone into the price only.
+    bool coinDataOnly = false;  ///< Only the price is of this level: the rest waits for the last of a run of purchases.
     BigDoubleVKR coinNextCost;
 };

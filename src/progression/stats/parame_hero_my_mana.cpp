@@ -224,7 +224,6 @@ double ParameHeroMyMana::g(double lv1, double n, double p, double pp) {
 void ParameHeroMyMana::GetHeroLVStat(dataMyPrame& stat, int lv, bool coinOnly) const {
     stat.lv = lv;
     stat.coinDataOnly = coinOnly;
-    setHeroStrength(stat, lv);
     stat.coinNextCost.set(bandFactor(kHeroBands, kHeroBandRise, lv))
         .kakeru(heroPriceBase(lv + 1.0))
         .mainasu(4)
@@ -232,6 +231,7 @@ void ParameHeroMyMana::GetHeroLVStat(dataMyPrame& stat, int lv, bool coinOnly) c
         .floor();
     if (coinOnly) return;
 
+    setHeroStrength(stat, lv);
     stat.speed = heroSpeed(lv) * (1 + percent(ItemId::MoveSpeed));
     stat.hp.kakeru(hpMultiplier());
     const float fameShare = parameMana_.getSkillParame(ContentId::Fame).i1 * 0.01f;
@@ -241,16 +241,17 @@ void ParameHeroMyMana::GetHeroLVStat(dataMyPrame& stat, int lv, bool coinOnly) c
 }
 
 void ParameHeroMyMana::GetMyLVStat(const DataMy::Param& param, dataMyPrame& stat, int lv, bool coinOnly) const {
+    stat.lv = lv;
+    stat.coinDataOnly = coinOnly;
+    stat.coinNextCost = listPrice(param, lv).kakeru(1 - percent(ItemId::SoldierDiscount)).floor();
+    if (coinOnly) return;
+
     // A kind that is not bought yet shows what its first level would bring.
     const int shownLv = std::max(lv, 1);
     const Strength current = soldierStrength(param, shownLv - 1);
-
-    stat.lv = lv;
-    stat.coinDataOnly = coinOnly;
     stat.hp.set(current.hp).plu(16);
     stat.atk.set(current.atk).plu(11);
-    stat.coinNextCost = listPrice(param, lv).kakeru(1 - percent(ItemId::SoldierDiscount)).floor();
-    if (!coinOnly) applySoldierBonuses(param, stat, shownLv);
+    applySoldierBonuses(param, stat, shownLv);
 }
 
 BigDoubleVKR ParameHeroMyMana::listPrice(const DataMy::Param& param, int lv) {

@@ -333,6 +333,9 @@ void ParameMane::applyContent(const SkillParame& content, bool startOfRun) {
             if (listener) listener->activeFloorMinAutoSet(openFloorsOf(content));
             break;
         case ContentId::Hero:
+            // A purchase has completed his record already; again would drop the preview that priced his next level.
+            if (!startOfRun && lvHeroParame_.coinDataOnly) UpdateHeroPrameStat(false);
+            break;
         case ContentId::Fame:
             if (!startOfRun) UpdateHeroPrameStat(false);
             break;

@@ -217,6 +217,11 @@ TEST_F(Widgets, InspectionListsWhatShowsInScreenshotPixels) {
     EXPECT_LT(glm::distance(items[0].rect.max(), Vec2(270, 54)), 0.01f);
     EXPECT_EQ(items[1].name, "caption");
     EXPECT_TRUE(items[1].overflow);
+
+    const std::vector<UiItem> buttons = inspectUi(Inspect::Buttons);
+    ASSERT_EQ(buttons.size(), 1u);
+    EXPECT_TRUE(buttons[0].button && buttons[0].disabled && buttons[0].text.empty());
+    EXPECT_EQ(buttons[0].rect.max(), items[0].rect.max());
 }
 
 }  // namespace

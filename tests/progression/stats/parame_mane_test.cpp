@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <numeric>
+#include <tuple>
 
 #include "save/vault/vault_sousa.h"
 #include "support/progression_fixture.h"
@@ -79,6 +80,27 @@ TEST_F(Levels, SoldiersFeedTheHerosFameTheBadgeAndTheWeightedSum) {
     levels.LvUps_My(3, 1);
     EXPECT_EQ(levels.getOnLvMy(), kKinds);
     EXPECT_FALSE(levels.soldierBikkuriyouKakunin());
+}
+
+TEST_F(Levels, ARunOfPurchasesLeavesRecordsWholeAtTheLevelBought) {
+    start();
+    setContent(ContentId::Fame, 99);
+    own(ItemId::Hp, 20);
+    items.allItemUpdate();
+    game.coins.set(1e12);
+    ASSERT_TRUE(levels.LvUps_My(0, 30));
+    ASSERT_TRUE(levels.LvUps_Hero(40));
+
+    const auto stats = [](const dataMyPrame& record) {
+        return std::tuple(record.lv, record.coinDataOnly, record.hp.getDouble(), record.atk.getDouble(), record.speed,
+                          record.addTime, record.coinNextCost.getDouble());
+    };
+    const auto hero = stats(levels.GetHeroLVStat());
+    const auto soldier = stats(levels.GetMyLVStat(0));
+    levels.UpdateMyAndHeroPrameStat(1);
+    EXPECT_EQ(stats(levels.GetHeroLVStat()), hero);
+    EXPECT_EQ(stats(levels.GetMyLVStat(0)), soldier);
+    EXPECT_EQ(std::get<0>(hero), 41);
 }
 
 TEST_F(Levels, PreviewsFollowUpgradesAndItems) {
