@@ -32,8 +32,12 @@ Vec2 Camera::viewportToWorld(Vec2 point) const {
     return node().worldTransform().origin + (point - 0.5f) * extent();
 }
 
+Camera::Projection Camera::projection() const {
+    return {.centre = node().worldTransform().origin, .extent = extent()};
+}
+
 Vec2 Camera::worldToViewport(Vec2 point) const {
-    return (point - node().worldTransform().origin) / extent() + 0.5f;
+    return projection().worldToViewport(point);
 }
 
 Vec2 Camera::screenToWorld(Vec2 point) const {

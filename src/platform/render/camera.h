@@ -18,6 +18,15 @@ public:
     float size = 480;  ///< Half the height of the view, in world units.
     Color background = kBlack;
 
+    /// How world points map to the viewport while the camera stands where it is, for mapping many in one frame.
+    struct Projection {
+        Vec2 centre;
+        Vec2 extent;
+
+        [[nodiscard]] Vec2 worldToViewport(Vec2 point) const { return (point - centre) / extent + 0.5f; }
+    };
+    [[nodiscard]] Projection projection() const;
+
     /// The part of the world that is in view.
     [[nodiscard]] Rect view() const;
 

@@ -70,7 +70,8 @@ void My::setData(Vec2 position, int floor, int kind, const dataMyPrame& level) {
     on = true;
     myID = kind;
     dead = kaidan = skillDoping = false;
-    updateTime = airTime = vecDY = animeTime = deadTime = deadColorUpdTime = 0;
+    airTime = vecDY = animeTime = deadTime = deadColorUpdTime = 0;
+    myManaC->restartClock(*this);
     skillDopingSpeedBairitu = 1;
     jump_.reset();
     position_ = position;
@@ -82,6 +83,7 @@ void My::setData(Vec2 position, int floor, int kind, const dataMyPrame& level) {
     enterFloor(floor);
     setLook();
     node().setActive(true);
+    myManaC->setOut(*this);
 }
 
 void My::deleteObj() {
@@ -143,13 +145,16 @@ void My::setSpeed() {
 
 // The faster a unit is, the more often it steps, so that no step carries it across an enemy's reach.
 void My::setPace() {
+    Pace pace;
     if (spriteROn) {
-        pace_ = speed > 490 ? Pace{0.022f, 0.044f} : speed > 390 ? Pace{0.025f, 0.05f} : Pace{0.03f, 0.07f};
+        pace = speed > 490 ? Pace{0.022f, 0.044f} : speed > 390 ? Pace{0.025f, 0.05f} : Pace{0.03f, 0.07f};
     } else if (speed < 340) {
-        pace_ = speed < 240 ? Pace{0.122f, 0.13f} : Pace{0.09f, 0.098f};
+        pace = speed < 240 ? Pace{0.122f, 0.13f} : Pace{0.09f, 0.098f};
     } else {
-        pace_ = speed > 500 ? Pace{0.06f, 0.068f} : Pace{0.09f, 0.1f};
+        pace = speed > 500 ? Pace{0.06f, 0.068f} : Pace{0.09f, 0.1f};
     }
+    longestWalk = pace.longestWalk;
+    myManaC->setStepInterval(*this, pace.interval);
 }
 
 void My::skillDopingOn(float speedFactor) {
@@ -186,8 +191,8 @@ void My::animeUpd(float delta) {
     animeTime += delta * kFramesPerSecond;
 }
 
-bool My::isOutOfScreen() const {
-    const float height = platform::Camera::main()->worldToViewport(position_).y;
+bool My::isOutOfScreen(const platform::Camera::Projection& view) const {
+    const float height = view.worldToViewport(position_).y;
     return height <= negativeMargin || height >= positiveMargin;
 }
 

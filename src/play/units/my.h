@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 
 #include "foundation/numbers/big_double_vkr.h"
 #include "platform/math.h"
+#include "platform/render/camera.h"
 #include "platform/scene/component.h"
 #include "platform/scene/world_values.h"
 #include "play/units/hero_gra_mane.h"
@@ -35,6 +37,8 @@ public:
 
     // Set by the scene.
     platform::SpriteRenderer* spriteRenderer = nullptr;
+    /// Its place in the manager's pool.
+    std::size_t slot = 0;
 
     bool on = false;      ///< In use, not waiting in the pool.
     bool dead = false;    ///< Dying.
@@ -55,13 +59,14 @@ public:
     /// Goes back to the pool.
     void deleteObj();
 
-    /// Walks, climbs and fights, at a rate that depends on its speed and on whether it is in view.
-    void UPD(float deltaTime) {
-        updateTime += deltaTime;
-        if (updateTime > pace_.interval) step();
-    }
+    /// Walks, climbs and fights for the seconds since its last step. The manager keeps the time, and steps a unit at a
+    /// rate that depends on its speed and on whether it is in view.
+    void step(float sinceLastStep, const platform::Camera::Projection& view);
     /// Falls and hops.
     void FUPD();
+    /// True while a physics step would leave it as it is: on the stairs, or standing on a floor that it may be on. It
+    /// stays so until it sets out again, as the highest floor allowed only rises within a run.
+    [[nodiscard]] bool restsInPhysics() const;
 
     /// One exchange of blows, in which both strike at once.
     void Attack(Enemy& enemy);
@@ -108,7 +113,6 @@ private:
     void setPace();
 
     // Moving.
-    void step();
     void walk();
     void climb();
     void sink();
@@ -144,13 +148,13 @@ private:
     void animeDead() { animeMode = AnimeMode::Dead; }
     void animeUpd(float delta);
     void flicker();
-    [[nodiscard]] bool isOutOfScreen() const;
+    [[nodiscard]] bool isOutOfScreen(const platform::Camera::Projection& view) const;
     void setShown(bool shown);
     void placeNode();
 
-    // What every frame or physics step reads stands together.
-    float updateTime = 0;  ///< Seconds since the last step.
-    Pace pace_;
+    // What every step or physics step reads stands together.
+    float updateTime = 0;   ///< Seconds since the last step, while it steps.
+    float longestWalk = 0;  ///< Seconds.
     platform::Vec2 position_{0};
     float currentFloorY = 0;
     float airTime = 0;

@@ -4,10 +4,12 @@
 #include "play/units/my_manager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "foundation/debug/debug_mana.h"
 #include "online/floor_times/floor_time_rank_mana.h"
 #include "platform/random.h"
+#include "platform/render/camera.h"
 #include "platform/time/clock.h"
 #include "play/economy/main_parame_mana.h"
 #include "play/floors/tower.h"
@@ -58,7 +60,9 @@ void MyManager::gameReset() {
         unit->on = false;
         unit->node().setActive(false);
         unit->node().setParent(*myObjLayerDead);
+        beats[unit->slot] = {};
     }
+    moving.clear();
     DataVIro7::inst().m5ob.emplace();
     mainC->mainParaMana->appendResetTrace("1");
 
@@ -75,8 +79,11 @@ void MyManager::gameReset() {
 void MyManager::UPD() {
     if (mainC->pouse) return;
     const float frameTime = platform::Clock::frameTime();
-    for (My* unit : poolMyC) {
-        if (unit->on) unit->UPD(frameTime);
+    const platform::Camera::Projection view = platform::Camera::main()->projection();
+    for (std::size_t slot = 0; slot < beats.size(); ++slot) {
+        Beat& beat = beats[slot];
+        beat.sinceStep += frameTime;
+        if (beat.sinceStep > beat.interval) poolMyC[slot]->step(std::exchange(beat.sinceStep, 0.0f), view);
     }
     if (!mainC->gameStartOn || mainC->kuestMana->kuestuStartMati) return;
 
@@ -96,9 +103,13 @@ void MyManager::UPD() {
 
 void MyManager::onPhysicsStep() {
     if (mainC->pouse) return;
-    for (My* unit : poolMyC) {
-        if (unit->on) unit->FUPD();
+    std::size_t kept = 0;
+    for (const std::size_t slot : moving) {
+        My& unit = *poolMyC[slot];
+        if (unit.on) unit.FUPD();
+        if (unit.on && !unit.restsInPhysics()) moving[kept++] = slot;
     }
+    moving.resize(kept);
 }
 
 void MyManager::onSuspended() {

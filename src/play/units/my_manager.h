@@ -1,6 +1,7 @@
 #pragma once
 
 #include <bitset>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -45,6 +46,12 @@ public:
     void makeMy_dowahu(int floor);
     /// Takes a unit back into the pool.
     void deadMy(My& unit);
+    /// Puts a unit that may move back into the physics step, until it rests again.
+    void setOut(const My& unit);
+    /// A unit's first step comes at its interval from now.
+    void restartClock(const My& unit);
+    /// Seconds between two steps of a unit.
+    void setStepInterval(const My& unit, float seconds);
 
     // The units on the field.
 
@@ -151,7 +158,18 @@ private:
     void showSoldierCount() const;
     void showSoldierTimers() const;
 
+    /// A unit's clock. It is kept here, by slot of the pool, so that a frame finds the units that are due to step
+    /// without reading the rest.
+    struct Beat {
+        float sinceStep = 0;                                      ///< Seconds.
+        float interval = std::numeric_limits<float>::infinity();  ///< Seconds; never for a unit in the pool.
+    };
+
     std::vector<My*> poolMyC;
+    std::vector<Beat> beats;
+    /// The slots of the units that a physics step may move, in the pool's order. The step leaves out the rest, which
+    /// it would not move (`My::restsInPhysics`); nothing that it does sets a unit out.
+    std::vector<std::size_t> moving;
     platform::Node* myObjLayer = nullptr;      ///< Parent of the units in use.
     platform::Node* myObjLayerDead = nullptr;  ///< Parent of the free ones.
 

@@ -150,7 +150,10 @@ bool MyManager::hasRoomFor(int kind) const {
 
 My& MyManager::CreateMy() {
     My::CreateInit();
-    return *poolMyC.emplace_back(&myObjLayerDead->instantiate(VKRStrBuffer::my, PMyC));
+    My& unit = *poolMyC.emplace_back(&myObjLayerDead->instantiate(VKRStrBuffer::my, PMyC));
+    unit.slot = poolMyC.size() - 1;
+    beats.emplace_back();
+    return unit;
 }
 
 My& MyManager::enlist(int kind, Vec2 position, int floor) {
@@ -169,7 +172,21 @@ My& MyManager::enlist(int kind, Vec2 position, int floor) {
 
 void MyManager::deadMy(My& unit) {
     unit.node().setParent(*myObjLayerDead);
+    beats[unit.slot] = {};
     tally(unit.myID, -1);
+}
+
+void MyManager::setOut(const My& unit) {
+    const auto place = std::ranges::lower_bound(moving, unit.slot);
+    if (place == moving.end() || *place != unit.slot) moving.insert(place, unit.slot);
+}
+
+void MyManager::restartClock(const My& unit) {
+    beats[unit.slot].sinceStep = 0;
+}
+
+void MyManager::setStepInterval(const My& unit, float seconds) {
+    beats[unit.slot].interval = seconds;
 }
 
 void MyManager::tally(int kind, int change) {

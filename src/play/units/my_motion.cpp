@@ -29,7 +29,8 @@ constexpr float kSinkSpeed = 10.5f;
 
 }  // namespace
 
-void My::step() {
+void My::step(float sinceLastStep, const platform::Camera::Projection& view) {
+    updateTime = sinceLastStep;
     if (!dead && isTooHigh() && tukinukeOn()) return;
 
     if (dead) {
@@ -46,11 +47,10 @@ void My::step() {
 
     if (spriteROn && skillDoping) flicker();
     if (spriteROn && jump_) JumpUPD(*jump_);
-    if (const bool inView = !isOutOfScreen(); inView != spriteROn) setShown(inView);
+    if (const bool inView = !isOutOfScreen(view); inView != spriteROn) setShown(inView);
     placeNode();
     animeUpd(updateTime);
     checkStall();
-    updateTime = 0;
 }
 
 void My::FUPD() {
@@ -65,8 +65,12 @@ void My::FUPD() {
     placeNode();
 }
 
+bool My::restsInPhysics() const {
+    return kaidan || (!jump_ && airTime == 0 && vecDY == 0 && position_.y <= currentFloorY && !isTooHigh());
+}
+
 void My::walk() {
-    position_.x += std::min(updateTime, pace_.longestWalk) * speed * muki;
+    position_.x += std::min(updateTime, longestWalk) * speed * muki;
     if (position_.x * muki > kStairsReach) {
         position_.x = kStairsX * muki;
         kaidanOn();
@@ -131,6 +135,7 @@ void My::checkStall() {
 }
 
 void My::SetJump(float width, float height, float duration) {
+    myManaC->setOut(*this);
     jump_ = {
         .from = position_, .width = width, .height = height, .duration = duration, .startTime = UpdateMana::TimeSUM};
 }
@@ -166,6 +171,7 @@ void My::kaidanOn() {
 
 void My::kaidanOff_nextKaidan() {
     kaidan = false;
+    myManaC->setOut(*this);
     enterFloor(currentFloorNum + 1);
     node().setScale(Vec2{node().scale()} * Vec2{-1, 1});
     animeLeft();

@@ -87,6 +87,23 @@ TEST_F(Units, BothStrikeAtOnceAndASurvivorIsThrownBackEvenAfterWeeksOfPlay) {
     EXPECT_GT(hero.position().x, 45);
 }
 
+TEST_F(Units, AUnitThatStandsOutOfViewIsThrownBackAllTheSame) {
+    constexpr int kFloor = 5;
+    Enemy& enemy = boss(250, 300);
+    enemy.currentFloorNum = kFloor;
+    My& hero = summon();
+    hero.setData({0, kFloor * kFloorHeight}, kFloor, UnitKind::Hero, heroLevel);
+    run("wait 0.3");
+    const float ground = hero.position().y;
+    ASSERT_EQ(ground, kFloor * kFloorHeight);
+
+    hero.Attack(enemy);
+    run("wait 0.2");
+    EXPECT_GT(hero.position().y, ground + 20);
+    run("wait 0.28");
+    EXPECT_EQ(hero.position().y, ground);
+}
+
 TEST_F(Units, ABossKillerThatFallsOpensTheNextFloorAndReturnsToThePool) {
     My& hero = summon();
     hero.Attack(boss(1, 1001));
