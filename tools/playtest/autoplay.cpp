@@ -40,9 +40,13 @@ using platform::Vec2;
 // Seconds.
 constexpr double kTapInterval = 1.0 / 3;
 constexpr double kThinkInterval = 1;
-/// Without a new floor for this long, a run that may end does; one still below the best of the run before waits longer.
+/// Without a new floor for this long, a run that may end does; one that has not yet passed the best of the run before
+/// waits longer, unless it stands at the highest floor, where there is nothing to pass.
 constexpr double kStall = 300;
 constexpr double kStallBelowBest = 1200;
+/// The highest floor that a run can reach: the last that units may stand on without killing its boss, and the two
+/// above it.
+constexpr int kHighestFloor = EnemyFloorManager::zissouFloor_okFloor + 2;
 
 /// The share of the purse that an upgrade may take, so that the units are never starved.
 constexpr double kUpgradeShare = 0.5;
@@ -204,8 +208,9 @@ private:
     }
 
     [[nodiscard]] bool stalled() const {
-        const bool belowBest = DataVIro81Wrapper::bestFloor() < memory.lastRunBest;
-        return memory.played - memory.lastFloorAt >= (belowBest ? kStallBelowBest : kStall);
+        const int best = DataVIro81Wrapper::bestFloor();
+        const bool behind = best < memory.lastRunBest || (best == memory.lastRunBest && best < kHighestFloor);
+        return memory.played - memory.lastFloorAt >= (behind ? kStallBelowBest : kStall);
     }
 
     [[nodiscard]] bool resetUnlocked() const {
