@@ -80,10 +80,18 @@ void MyManager::UPD() {
     if (mainC->pouse) return;
     const float frameTime = platform::Clock::frameTime();
     const platform::Camera::Projection view = platform::Camera::main()->projection();
+    // The clocks first, then the units that are due, in the pool's order: a step changes no clock but its own. The
+    // due slots are noted without a branch, which would be guessed wrong for every few units.
+    dueSlots.resize(beats.size());
+    std::size_t due = 0;
     for (std::size_t slot = 0; slot < beats.size(); ++slot) {
         Beat& beat = beats[slot];
         beat.sinceStep += frameTime;
-        if (beat.sinceStep > beat.interval) poolMyC[slot]->step(std::exchange(beat.sinceStep, 0.0f), view);
+        dueSlots[due] = slot;
+        due += beat.sinceStep > beat.interval ? 1 : 0;
+    }
+    for (const std::size_t slot : std::span(dueSlots).first(due)) {
+        poolMyC[slot]->step(std::exchange(beats[slot].sinceStep, 0.0f), view);
     }
     if (!mainC->gameStartOn || mainC->kuestMana->kuestuStartMati) return;
 

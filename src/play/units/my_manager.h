@@ -167,6 +167,7 @@ private:
 
     std::vector<My*> poolMyC;
     std::vector<Beat> beats;
+    std::vector<std::size_t> dueSlots;  ///< Of this frame's steps; kept only for its room.
     /// The slots of the units that a physics step may move, in the pool's order. The step leaves out the rest, which
     /// it would not move (`My::restsInPhysics`); nothing that it does sets a unit out.
     std::vector<std::size_t> moving;
