@@ -63,6 +63,8 @@ void MyManager::gameReset() {
         beats[unit->slot] = {};
     }
     moving.clear();
+    settingOut.clear();
+    mayMove.assign(mayMove.size(), false);
     DataVIro7::inst().m5ob.emplace();
     mainC->mainParaMana->appendResetTrace("1");
 
@@ -111,11 +113,22 @@ void MyManager::UPD() {
 
 void MyManager::onPhysicsStep() {
     if (mainC->pouse) return;
+    if (!settingOut.empty()) {
+        std::ranges::sort(settingOut);
+        const auto staying = static_cast<std::ptrdiff_t>(moving.size());
+        moving.insert(moving.end(), settingOut.begin(), settingOut.end());
+        std::inplace_merge(moving.begin(), moving.begin() + staying, moving.end());
+        settingOut.clear();
+    }
     std::size_t kept = 0;
     for (const std::size_t slot : moving) {
         My& unit = *poolMyC[slot];
         if (unit.on) unit.FUPD();
-        if (unit.on && !unit.restsInPhysics()) moving[kept++] = slot;
+        if (unit.on && !unit.restsInPhysics()) {
+            moving[kept++] = slot;
+        } else {
+            mayMove[slot] = false;
+        }
     }
     moving.resize(kept);
 }

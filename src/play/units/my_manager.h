@@ -171,6 +171,10 @@ private:
     /// The slots of the units that a physics step may move, in the pool's order. The step leaves out the rest, which
     /// it would not move (`My::restsInPhysics`); nothing that it does sets a unit out.
     std::vector<std::size_t> moving;
+    /// Set out since the last physics step, which merges them into `moving`.
+    std::vector<std::size_t> settingOut;
+    /// By slot: in `moving` or in `settingOut`.
+    std::vector<bool> mayMove;
     platform::Node* myObjLayer = nullptr;      ///< Parent of the units in use.
     platform::Node* myObjLayerDead = nullptr;  ///< Parent of the free ones.
 

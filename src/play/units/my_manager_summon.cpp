@@ -153,6 +153,7 @@ My& MyManager::CreateMy() {
     My& unit = *poolMyC.emplace_back(&myObjLayerDead->instantiate(VKRStrBuffer::my, PMyC));
     unit.slot = poolMyC.size() - 1;
     beats.emplace_back();
+    mayMove.push_back(false);
     return unit;
 }
 
@@ -177,8 +178,9 @@ void MyManager::deadMy(My& unit) {
 }
 
 void MyManager::setOut(const My& unit) {
-    const auto place = std::ranges::lower_bound(moving, unit.slot);
-    if (place == moving.end() || *place != unit.slot) moving.insert(place, unit.slot);
+    if (mayMove[unit.slot]) return;
+    mayMove[unit.slot] = true;
+    settingOut.push_back(unit.slot);
 }
 
 void MyManager::restartClock(const My& unit) {
