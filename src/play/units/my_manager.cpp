@@ -34,6 +34,9 @@ constexpr std::string_view kSwitchesKey = "mOO";
 constexpr float kSwitchesSaveDelay = 10;
 constexpr float kFreshTimer = 0.01f;
 
+/// How far ahead of its step or physics step a unit is fetched into the cache.
+constexpr std::size_t kStepsAhead = 4;
+
 }  // namespace
 
 void MyManager::onWake() {
@@ -92,7 +95,10 @@ void MyManager::UPD() {
         dueSlots[due] = slot;
         due += beat.sinceStep > beat.interval ? 1 : 0;
     }
-    for (const std::size_t slot : std::span(dueSlots).first(due)) {
+    for (std::size_t next = 0; next < due; ++next) {
+        // A step reads its unit first of all, which no pass since its last step has touched.
+        if (next + kStepsAhead < due) __builtin_prefetch(poolMyC[dueSlots[next + kStepsAhead]]);
+        const std::size_t slot = dueSlots[next];
         poolMyC[slot]->step(std::exchange(beats[slot].sinceStep, 0.0f), view);
     }
     if (!mainC->gameStartOn || mainC->kuestMana->kuestuStartMati) return;
@@ -121,7 +127,9 @@ void MyManager::onPhysicsStep() {
         settingOut.clear();
     }
     std::size_t kept = 0;
-    for (const std::size_t slot : moving) {
+    for (std::size_t next = 0; next < moving.size(); ++next) {
+        if (next + kStepsAhead < moving.size()) __builtin_prefetch(poolMyC[moving[next + kStepsAhead]]);
+        const std::size_t slot = moving[next];
         My& unit = *poolMyC[slot];
         if (unit.on) unit.FUPD();
         if (unit.on && !unit.restsInPhysics()) {
