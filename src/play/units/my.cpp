@@ -75,7 +75,7 @@ public:
 
 private:
     static constexpr std::size_t kAlign = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
-    static constexpr std::size_t kBlockSize = 256 * 1024;  // Bytes: some 900 units.
+    static constexpr std::size_t kBlockSize = 256 * 1024;  // Bytes: some 960 units.
 
     std::vector<std::unique_ptr<std::byte[]>> blocks_;
     std::size_t used_ = 0;

@@ -65,6 +65,7 @@ void MyManager::gameReset() {
         unit->node().setParent(*myObjLayerDead);
         beats[unit->slot] = {};
     }
+    slotsInUse = 0;
     moving.clear();
     settingOut.clear();
     mayMove.assign(mayMove.size(), false);
@@ -87,9 +88,9 @@ void MyManager::UPD() {
     const platform::Camera::Projection view = platform::Camera::main()->projection();
     // The clocks first, then the units that are due, in the pool's order: a step changes no clock but its own. The
     // due slots are noted without a branch, which would be guessed wrong for every few units.
-    dueSlots.resize(beats.size());
+    dueSlots.resize(slotsInUse);
     std::size_t due = 0;
-    for (std::size_t slot = 0; slot < beats.size(); ++slot) {
+    for (std::size_t slot = 0; slot < slotsInUse; ++slot) {
         Beat& beat = beats[slot];
         beat.sinceStep += frameTime;
         dueSlots[due] = slot;
@@ -148,7 +149,7 @@ void MyManager::onSuspended() {
 void MyManager::ManaCollider2(const std::bitset<kFloorCount>& /*floorOnEnemy*/) {
     std::ranges::fill(myFloorTiems, 0);
     int bestFloor = DataVIro81Wrapper::bestFloor();
-    for (const My* unit : poolMyC) {
+    for (const My* unit : std::span(poolMyC).first(slotsInUse)) {
         if (!unit->on || unit->kaidan || unit->dead) continue;
         ++myFloorTiems[unit->currentFloorNum];
         bestFloor = std::max(bestFloor, unit->currentFloorNum + 1);

@@ -160,6 +160,7 @@ My& MyManager::CreateMy() {
 My& MyManager::enlist(int kind, Vec2 position, int floor) {
     const std::size_t slot = firstFreeSlot();
     My& unit = slot < poolMyC.size() ? *poolMyC[slot] : CreateMy();
+    slotsInUse = std::max(slotsInUse, slot + 1);
     unit.node().setParent(*myObjLayer);
     unit.setData(position, floor, kind, UnitKind::isSoldier(kind) ? tLvMyParame[kind] : *tLvMyHeroParame);
     if (skillDoping) unit.skillDopingOn(skillDopingSpeedBairitu);
@@ -174,6 +175,7 @@ My& MyManager::enlist(int kind, Vec2 position, int floor) {
 void MyManager::deadMy(My& unit) {
     unit.node().setParent(*myObjLayerDead);
     beats[unit.slot] = {};
+    while (slotsInUse > 0 && !poolMyC[slotsInUse - 1]->on) --slotsInUse;
     tally(unit.myID, -1);
 }
 
