@@ -3,10 +3,6 @@
 #include "play/units/my.h"
 
 #include <algorithm>
-#include <memory>
-#include <new>
-#include <utility>
-#include <vector>
 
 #include "foundation/util/vkr_color.h"
 #include "platform/random.h"
@@ -53,51 +49,7 @@ platform::Color colorOf(int kind) {
     return kind == UnitKind::Berserker ? VKRColor::c1045045 : VKRColor::c1111;
 }
 
-/// Hands out the units' memory from blocks of many, in the order asked for. Units are pooled and go only with their
-/// world, so the blocks go back to the heap once the last unit has gone.
-class UnitBlocks {
-public:
-    void* take(std::size_t size) {
-        size = (size + kAlign - 1) / kAlign * kAlign;
-        if (blocks_.empty() || used_ + size > kBlockSize) {
-            blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(std::max(size, kBlockSize)));
-            used_ = 0;
-        }
-        ++alive_;
-        return blocks_.back().get() + std::exchange(used_, used_ + size);
-    }
-
-    void give() {
-        if (--alive_ > 0) return;
-        blocks_.clear();
-        used_ = 0;
-    }
-
-private:
-    static constexpr std::size_t kAlign = __STDCPP_DEFAULT_NEW_ALIGNMENT__;
-    static constexpr std::size_t kBlockSize = 256 * 1024;  // Bytes: some 960 units.
-
-    std::vector<std::unique_ptr<std::byte[]>> blocks_;
-    std::size_t used_ = 0;
-    std::size_t alive_ = 0;
-};
-
-/// It outlives every world, even one that goes only at exit.
-UnitBlocks& unitBlocks() {
-    static auto* const blocks = new UnitBlocks;
-    return *blocks;
-}
-
 }  // namespace
-
-void* My::operator new(std::size_t size) {
-    static_assert(alignof(My) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
-    return unitBlocks().take(size);
-}
-
-void My::operator delete(void* /*unit*/, std::size_t /*size*/) {
-    unitBlocks().give();
-}
 
 My::~My() {
     mainC = nullptr;

@@ -35,11 +35,6 @@ public:
     /// Units are pooled, so one goes only with its world, and the managers that all of them share go too.
     ~My() override;
 
-    /// Units lie side by side in memory, in the order in which they are made, which is the pool's order: the frame's
-    /// passes over the pool then read them one after another, where units spread over the heap took a page each.
-    static void* operator new(std::size_t size);
-    static void operator delete(void* unit, std::size_t size);
-
     // Set by the scene.
     platform::SpriteRenderer* spriteRenderer = nullptr;
     /// Its place in the manager's pool.
