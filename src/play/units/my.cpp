@@ -118,7 +118,7 @@ void My::setLook() {
     spriteRenderer->setSprite(heroGra->front());
     spriteRenderer->setColor(colorOf(myID));
     const float size = drawSize(myID);
-    node().setScale(Vec2{-muki * size, size});  // The pictures face left.
+    scale_ = Vec2{-muki * size, size};  // The pictures face left.
     animeLeft();
     setShown(true);
     placeNode();
@@ -199,9 +199,15 @@ bool My::isOutOfScreen(const platform::Camera::Projection& view) const {
 void My::setShown(bool shown) {
     spriteROn = shown;
     spriteRenderer->setEnabled(shown);
+    if (shown) node().setScale(scale_);
     setPace();
 }
 
 void My::placeNode() {
     if (spriteROn) node().setLocalPosition(position_);
+}
+
+void My::setScale(Vec2 scale) {
+    scale_ = scale;
+    if (spriteROn) node().setScale(scale_);
 }

@@ -23,8 +23,8 @@ class MyManager;
 
 /// One of the player's units. It walks along its floor, fights what stands in its way and climbs the stairs.
 ///
-/// Thousands are alive at once and few of them in view, so a unit keeps its own position and moves its node only while
-/// it is shown.
+/// Thousands are alive at once and few of them in view, so a unit keeps its own position and scale and sets its node's
+/// only while it is shown.
 class My : public platform::Component {
 public:
     /// The highest floor that units may climb to. It keeps them from slipping past a boss that was never beaten.
@@ -151,6 +151,7 @@ private:
     [[nodiscard]] bool isOutOfScreen(const platform::Camera::Projection& view) const;
     void setShown(bool shown);
     void placeNode();
+    void setScale(platform::Vec2 scale);
 
     // What every step or physics step reads stands together.
     float updateTime = 0;   ///< Seconds since the last step, while it steps.
@@ -174,6 +175,7 @@ private:
     float parentTiem = 0;  ///< Seconds since `parentPos` was noted.
     platform::Vec2 parentPos{0};
 
+    platform::Vec2 scale_{1};  ///< Its node's, negative in x where it faces right.
     const HeroGraMane::SpriteSet* heroGra = nullptr;
     AnimeMode animeMode = AnimeMode::Walk;
     float animeTime = 0;  ///< In frames of the animation.

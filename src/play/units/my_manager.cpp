@@ -34,6 +34,9 @@ constexpr std::string_view kSwitchesKey = "mOO";
 constexpr float kSwitchesSaveDelay = 10;
 constexpr float kFreshTimer = 0.01f;
 
+/// How far ahead of its step or physics step a unit is fetched into the cache.
+constexpr std::size_t kStepsAhead = 4;
+
 }  // namespace
 
 void MyManager::onWake() {
@@ -62,7 +65,10 @@ void MyManager::gameReset() {
         unit->node().setParent(*myObjLayerDead);
         beats[unit->slot] = {};
     }
+    slotsInUse = 0;
     moving.clear();
+    settingOut.clear();
+    mayMove.assign(mayMove.size(), false);
     DataVIro7::inst().m5ob.emplace();
     mainC->mainParaMana->appendResetTrace("1");
 
@@ -80,10 +86,21 @@ void MyManager::UPD() {
     if (mainC->pouse) return;
     const float frameTime = platform::Clock::frameTime();
     const platform::Camera::Projection view = platform::Camera::main()->projection();
-    for (std::size_t slot = 0; slot < beats.size(); ++slot) {
+    // The clocks first, then the units that are due, in the pool's order: a step changes no clock but its own. The
+    // due slots are noted without a branch, which would be guessed wrong for every few units.
+    dueSlots.resize(slotsInUse);
+    std::size_t due = 0;
+    for (std::size_t slot = 0; slot < slotsInUse; ++slot) {
         Beat& beat = beats[slot];
         beat.sinceStep += frameTime;
-        if (beat.sinceStep > beat.interval) poolMyC[slot]->step(std::exchange(beat.sinceStep, 0.0f), view);
+        dueSlots[due] = slot;
+        due += beat.sinceStep > beat.interval ? 1 : 0;
+    }
+    for (std::size_t next = 0; next < due; ++next) {
+        // A step reads its unit first of all, which no pass since its last step has touched.
+        if (next + kStepsAhead < due) __builtin_prefetch(poolMyC[dueSlots[next + kStepsAhead]]);
+        const std::size_t slot = dueSlots[next];
+        poolMyC[slot]->step(std::exchange(beats[slot].sinceStep, 0.0f), view);
     }
     if (!mainC->gameStartOn || mainC->kuestMana->kuestuStartMati) return;
 
@@ -103,11 +120,24 @@ void MyManager::UPD() {
 
 void MyManager::onPhysicsStep() {
     if (mainC->pouse) return;
+    if (!settingOut.empty()) {
+        std::ranges::sort(settingOut);
+        const auto staying = static_cast<std::ptrdiff_t>(moving.size());
+        moving.insert(moving.end(), settingOut.begin(), settingOut.end());
+        std::inplace_merge(moving.begin(), moving.begin() + staying, moving.end());
+        settingOut.clear();
+    }
     std::size_t kept = 0;
-    for (const std::size_t slot : moving) {
+    for (std::size_t next = 0; next < moving.size(); ++next) {
+        if (next + kStepsAhead < moving.size()) __builtin_prefetch(poolMyC[moving[next + kStepsAhead]]);
+        const std::size_t slot = moving[next];
         My& unit = *poolMyC[slot];
         if (unit.on) unit.FUPD();
-        if (unit.on && !unit.restsInPhysics()) moving[kept++] = slot;
+        if (unit.on && !unit.restsInPhysics()) {
+            moving[kept++] = slot;
+        } else {
+            mayMove[slot] = false;
+        }
     }
     moving.resize(kept);
 }
@@ -119,7 +149,7 @@ void MyManager::onSuspended() {
 void MyManager::ManaCollider2(const std::bitset<kFloorCount>& /*floorOnEnemy*/) {
     std::ranges::fill(myFloorTiems, 0);
     int bestFloor = DataVIro81Wrapper::bestFloor();
-    for (const My* unit : poolMyC) {
+    for (const My* unit : std::span(poolMyC).first(slotsInUse)) {
         if (!unit->on || unit->kaidan || unit->dead) continue;
         ++myFloorTiems[unit->currentFloorNum];
         bestFloor = std::max(bestFloor, unit->currentFloorNum + 1);

@@ -166,10 +166,18 @@ private:
     };
 
     std::vector<My*> poolMyC;
+    /// One past the highest slot of a unit in use. New units take the lowest free slot, so the units in use gather at
+    /// the bottom of the pool, and the passes over it stop here.
+    std::size_t slotsInUse = 0;
     std::vector<Beat> beats;
+    std::vector<std::size_t> dueSlots;  ///< Of this frame's steps; kept only for its room.
     /// The slots of the units that a physics step may move, in the pool's order. The step leaves out the rest, which
     /// it would not move (`My::restsInPhysics`); nothing that it does sets a unit out.
     std::vector<std::size_t> moving;
+    /// Set out since the last physics step, which merges them into `moving`.
+    std::vector<std::size_t> settingOut;
+    /// By slot: in `moving` or in `settingOut`.
+    std::vector<bool> mayMove;
     platform::Node* myObjLayer = nullptr;      ///< Parent of the units in use.
     platform::Node* myObjLayerDead = nullptr;  ///< Parent of the free ones.
 

@@ -153,12 +153,14 @@ My& MyManager::CreateMy() {
     My& unit = *poolMyC.emplace_back(&myObjLayerDead->instantiate(VKRStrBuffer::my, PMyC));
     unit.slot = poolMyC.size() - 1;
     beats.emplace_back();
+    mayMove.push_back(false);
     return unit;
 }
 
 My& MyManager::enlist(int kind, Vec2 position, int floor) {
     const std::size_t slot = firstFreeSlot();
     My& unit = slot < poolMyC.size() ? *poolMyC[slot] : CreateMy();
+    slotsInUse = std::max(slotsInUse, slot + 1);
     unit.node().setParent(*myObjLayer);
     unit.setData(position, floor, kind, UnitKind::isSoldier(kind) ? tLvMyParame[kind] : *tLvMyHeroParame);
     if (skillDoping) unit.skillDopingOn(skillDopingSpeedBairitu);
@@ -173,12 +175,14 @@ My& MyManager::enlist(int kind, Vec2 position, int floor) {
 void MyManager::deadMy(My& unit) {
     unit.node().setParent(*myObjLayerDead);
     beats[unit.slot] = {};
+    while (slotsInUse > 0 && !poolMyC[slotsInUse - 1]->on) --slotsInUse;
     tally(unit.myID, -1);
 }
 
 void MyManager::setOut(const My& unit) {
-    const auto place = std::ranges::lower_bound(moving, unit.slot);
-    if (place == moving.end() || *place != unit.slot) moving.insert(place, unit.slot);
+    if (mayMove[unit.slot]) return;
+    mayMove[unit.slot] = true;
+    settingOut.push_back(unit.slot);
 }
 
 void MyManager::restartClock(const My& unit) {

@@ -91,7 +91,7 @@ void My::sink() {
 
     deadTime += updateTime;
     position_.y = currentFloorY - kSinkSpeed * deadTime;
-    node().setScale(Vec2{node().scale().x, 0.8f - deadTime / 1.4f});
+    setScale(Vec2{scale_.x, 0.8f - deadTime / 1.4f});
 
     deadColorUpdTime += updateTime;
     if (deadColorUpdTime >= kDarkenPeriod) {
@@ -173,7 +173,7 @@ void My::kaidanOff_nextKaidan() {
     kaidan = false;
     myManaC->setOut(*this);
     enterFloor(currentFloorNum + 1);
-    node().setScale(Vec2{node().scale()} * Vec2{-1, 1});
+    setScale(scale_ * Vec2{-1, 1});
     animeLeft();
 
     if (notActiveFloor) {
