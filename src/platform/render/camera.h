@@ -24,6 +24,7 @@ public:
         Vec2 extent;
 
         [[nodiscard]] Vec2 worldToViewport(Vec2 point) const { return (point - centre) / extent + 0.5f; }
+        bool operator==(const Projection&) const = default;
     };
     [[nodiscard]] Projection projection() const;
 

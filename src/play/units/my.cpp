@@ -3,6 +3,10 @@
 #include "play/units/my.h"
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "foundation/util/vkr_color.h"
 #include "platform/random.h"
@@ -47,6 +51,29 @@ float drawSize(int kind) {
 /// Only the berserker is tinted; the rest show their pictures as drawn.
 platform::Color colorOf(int kind) {
     return kind == UnitKind::Berserker ? VKRColor::c1045045 : VKRColor::c1111;
+}
+
+/// The highest float for which `holds` is true, where it is true up to some float and false from there on; the lowest
+/// float when it is true for none. The floats keep their order as integers of their bits, with the sign turned to an
+/// offset, so that the search halves those.
+float lastFloatWhere(auto holds) {
+    const auto key = [](float value) {
+        const auto bits = std::bit_cast<std::uint32_t>(value);
+        return bits & 0x8000'0000u ? ~bits : bits | 0x8000'0000u;
+    };
+    const auto value = [](std::uint32_t key) {
+        return std::bit_cast<float>(key & 0x8000'0000u ? key & 0x7fff'ffffu : ~key);
+    };
+    std::uint32_t low = key(-std::numeric_limits<float>::infinity());
+    std::uint32_t high = key(std::numeric_limits<float>::infinity());
+    if (!holds(value(low))) return value(low);
+    if (holds(value(high))) return value(high);
+    // `holds` is true at `low` and false at `high`.
+    while (high - low > 1) {
+        const std::uint32_t middle = low + (high - low) / 2;
+        (holds(value(middle)) ? low : high) = middle;
+    }
+    return value(low);
 }
 
 }  // namespace
@@ -130,6 +157,7 @@ void My::enterFloor(int floor) {
     nextFloorY = enemyFloorMana->GetFloorY_EnemyOrMySetFloor(floor + 1);
     muki = directionOn(floor);
     setSpeed();
+    myManaC->notePlace(*this);
 }
 
 void My::setSpeed() {
@@ -191,9 +219,16 @@ void My::animeUpd(float delta) {
     animeTime += delta * kFramesPerSecond;
 }
 
-bool My::isOutOfScreen(const platform::Camera::Projection& view) const {
-    const float height = view.worldToViewport(position_).y;
-    return height <= negativeMargin || height >= positiveMargin;
+// A height in the viewport only grows with the height in the world, to the last bit, so that the lowest and highest
+// heights at which a unit is hidden are two bounds, which a search over all floats finds. A unit compares its height
+// with them and does not work out its own height in the viewport at each step.
+My::ShownHeights My::shownHeights(const platform::Camera::Projection& view) {
+    const auto inViewport = [&](float height) { return view.worldToViewport(Vec2{0, height}).y; };
+    return {
+        .below = lastFloatWhere([&](float height) { return inViewport(height) <= negativeMargin; }),
+        .above = std::nextafter(lastFloatWhere([&](float height) { return inViewport(height) < positiveMargin; }),
+                                std::numeric_limits<float>::infinity()),
+    };
 }
 
 void My::setShown(bool shown) {

@@ -59,9 +59,17 @@ public:
     /// Goes back to the pool.
     void deleteObj();
 
+    /// The heights in the world between which a unit is shown, worked out once a frame.
+    struct ShownHeights {
+        float below;  ///< Hidden at this height and lower.
+        float above;  ///< Hidden at this height and higher.
+    };
+    /// Those of a frame seen through `view`: where a unit's height in the viewport lies between the two margins.
+    [[nodiscard]] static ShownHeights shownHeights(const platform::Camera::Projection& view);
+
     /// Walks, climbs and fights for the seconds since its last step. The manager keeps the time, and steps a unit at a
     /// rate that depends on its speed and on whether it is in view.
-    void step(float sinceLastStep, const platform::Camera::Projection& view);
+    void step(float sinceLastStep, ShownHeights shown);
     /// Falls and hops.
     void FUPD();
     /// True while a physics step would leave it as it is: on the stairs, or standing on a floor that it may be on. It
@@ -148,7 +156,9 @@ private:
     void animeDead() { animeMode = AnimeMode::Dead; }
     void animeUpd(float delta);
     void flicker();
-    [[nodiscard]] bool isOutOfScreen(const platform::Camera::Projection& view) const;
+    [[nodiscard]] bool isOutOfScreen(ShownHeights shown) const {
+        return position_.y <= shown.below || position_.y >= shown.above;
+    }
     void setShown(bool shown);
     void placeNode();
     void setScale(platform::Vec2 scale);

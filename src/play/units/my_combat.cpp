@@ -102,6 +102,7 @@ void My::takeHit(const BigDoubleVKR& damage, Vec2 numberOffset) {
     }
     if (hp <= 0) {
         dead = true;
+        myManaC->notePlace(*this);
         recoil(kStruckDown);
         animeDead();
     }

@@ -4,6 +4,7 @@
 #include "play/units/my_manager.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 #include "foundation/debug/debug_mana.h"
@@ -65,6 +66,7 @@ void MyManager::gameReset() {
         unit->node().setParent(*myObjLayerDead);
         beats[unit->slot] = {};
     }
+    std::ranges::fill(placeOf, kFree);
     slotsInUse = 0;
     moving.clear();
     settingOut.clear();
@@ -85,22 +87,24 @@ void MyManager::gameReset() {
 void MyManager::UPD() {
     if (mainC->pouse) return;
     const float frameTime = platform::Clock::frameTime();
-    const platform::Camera::Projection view = platform::Camera::main()->projection();
+    if (const platform::Camera::Projection view = platform::Camera::main()->projection(); view != shownThrough) {
+        shownThrough = view;
+        shown = My::shownHeights(view);
+    }
     // The clocks first, then the units that are due, in the pool's order: a step changes no clock but its own. The
     // due slots are noted without a branch, which would be guessed wrong for every few units.
     dueSlots.resize(slotsInUse);
     std::size_t due = 0;
-    for (std::size_t slot = 0; slot < slotsInUse; ++slot) {
-        Beat& beat = beats[slot];
+    for (const std::span clocks = std::span(beats).first(slotsInUse); Beat & beat : clocks) {
         beat.sinceStep += frameTime;
-        dueSlots[due] = slot;
+        dueSlots[due] = static_cast<std::size_t>(&beat - clocks.data());
         due += beat.sinceStep > beat.interval ? 1 : 0;
     }
     for (std::size_t next = 0; next < due; ++next) {
         // A step reads its unit first of all, which no pass since its last step has touched.
         if (next + kStepsAhead < due) __builtin_prefetch(poolMyC[dueSlots[next + kStepsAhead]]);
         const std::size_t slot = dueSlots[next];
-        poolMyC[slot]->step(std::exchange(beats[slot].sinceStep, 0.0f), view);
+        poolMyC[slot]->step(std::exchange(beats[slot].sinceStep, 0.0f), shown);
     }
     if (!mainC->gameStartOn || mainC->kuestMana->kuestuStartMati) return;
 
@@ -122,9 +126,9 @@ void MyManager::onPhysicsStep() {
     if (mainC->pouse) return;
     if (!settingOut.empty()) {
         std::ranges::sort(settingOut);
-        const auto staying = static_cast<std::ptrdiff_t>(moving.size());
-        moving.insert(moving.end(), settingOut.begin(), settingOut.end());
-        std::inplace_merge(moving.begin(), moving.begin() + staying, moving.end());
+        merged.clear();
+        std::ranges::merge(moving, settingOut, std::back_inserter(merged));
+        std::swap(moving, merged);
         settingOut.clear();
     }
     std::size_t kept = 0;
@@ -149,10 +153,10 @@ void MyManager::onSuspended() {
 void MyManager::ManaCollider2(const std::bitset<kFloorCount>& /*floorOnEnemy*/) {
     std::ranges::fill(myFloorTiems, 0);
     int bestFloor = DataVIro81Wrapper::bestFloor();
-    for (const My* unit : std::span(poolMyC).first(slotsInUse)) {
-        if (!unit->on || unit->kaidan || unit->dead) continue;
-        ++myFloorTiems[unit->currentFloorNum];
-        bestFloor = std::max(bestFloor, unit->currentFloorNum + 1);
+    for (const int floor : std::span(placeOf).first(slotsInUse)) {
+        if (floor < 0) continue;
+        ++myFloorTiems[floor];
+        bestFloor = std::max(bestFloor, floor + 1);
     }
     DataVIro81Wrapper::setBestFloor(bestFloor);
 }

@@ -5,14 +5,15 @@
 #include <span>
 #include <vector>
 
+#include "platform/render/camera.h"
 #include "platform/scene/node.h"
 #include "platform/scene/world_values.h"
 #include "play/floors/tower.h"
+#include "play/units/my.h"
 
 class AudioMana;
 class ListSoldierContentMane;
 class MainGame;
-class My;
 struct dataMyPrame;
 struct SavedUnit;
 
@@ -52,6 +53,9 @@ public:
     void restartClock(const My& unit);
     /// Seconds between two steps of a unit.
     void setStepInterval(const My& unit, float seconds);
+    /// Notes whether a unit stands on its floor, for the count by floor. A unit tells it whenever it sets out, climbs,
+    /// reaches a floor or falls.
+    void notePlace(const My& unit);
 
     // The units on the field.
 
@@ -170,12 +174,20 @@ private:
     /// the bottom of the pool, and the passes over it stop here.
     std::size_t slotsInUse = 0;
     std::vector<Beat> beats;
+    /// By slot, as `notePlace` was told: the floor that a unit stands on, or one of these two.
+    static constexpr int kAway = -1;  ///< Climbing or dying.
+    static constexpr int kFree = -2;  ///< In the pool.
+    std::vector<int> placeOf;
     std::vector<std::size_t> dueSlots;  ///< Of this frame's steps; kept only for its room.
+    /// Where units are shown, and the camera's view that they were worked out for.
+    platform::Camera::Projection shownThrough{.centre = platform::Vec2{0}, .extent = platform::Vec2{0}};
+    My::ShownHeights shown{};
     /// The slots of the units that a physics step may move, in the pool's order. The step leaves out the rest, which
     /// it would not move (`My::restsInPhysics`); nothing that it does sets a unit out.
     std::vector<std::size_t> moving;
     /// Set out since the last physics step, which merges them into `moving`.
     std::vector<std::size_t> settingOut;
+    std::vector<std::size_t> merged;  ///< Of the merge; kept only for its room.
     /// By slot: in `moving` or in `settingOut`.
     std::vector<bool> mayMove;
     platform::Node* myObjLayer = nullptr;      ///< Parent of the units in use.

@@ -140,7 +140,7 @@ void MyManager::makeMy_dowahu(int floor) {
 // The pool.
 
 std::size_t MyManager::firstFreeSlot() const {
-    return static_cast<std::size_t>(std::ranges::find(poolMyC, false, &My::on) - poolMyC.begin());
+    return static_cast<std::size_t>(std::ranges::find(placeOf, kFree) - placeOf.begin());
 }
 
 bool MyManager::hasRoomFor(int kind) const {
@@ -153,6 +153,7 @@ My& MyManager::CreateMy() {
     My& unit = *poolMyC.emplace_back(&myObjLayerDead->instantiate(VKRStrBuffer::my, PMyC));
     unit.slot = poolMyC.size() - 1;
     beats.emplace_back();
+    placeOf.push_back(kFree);
     mayMove.push_back(false);
     return unit;
 }
@@ -175,7 +176,8 @@ My& MyManager::enlist(int kind, Vec2 position, int floor) {
 void MyManager::deadMy(My& unit) {
     unit.node().setParent(*myObjLayerDead);
     beats[unit.slot] = {};
-    while (slotsInUse > 0 && !poolMyC[slotsInUse - 1]->on) --slotsInUse;
+    placeOf[unit.slot] = kFree;
+    while (slotsInUse > 0 && placeOf[slotsInUse - 1] == kFree) --slotsInUse;
     tally(unit.myID, -1);
 }
 
@@ -191,6 +193,10 @@ void MyManager::restartClock(const My& unit) {
 
 void MyManager::setStepInterval(const My& unit, float seconds) {
     beats[unit.slot].interval = seconds;
+}
+
+void MyManager::notePlace(const My& unit) {
+    placeOf[unit.slot] = !unit.on ? kFree : unit.kaidan || unit.dead ? kAway : unit.currentFloorNum;
 }
 
 void MyManager::tally(int kind, int change) {

@@ -29,7 +29,7 @@ constexpr float kSinkSpeed = 10.5f;
 
 }  // namespace
 
-void My::step(float sinceLastStep, const platform::Camera::Projection& view) {
+void My::step(float sinceLastStep, ShownHeights shown) {
     updateTime = sinceLastStep;
     if (!dead && isTooHigh() && tukinukeOn()) return;
 
@@ -47,7 +47,7 @@ void My::step(float sinceLastStep, const platform::Camera::Projection& view) {
 
     if (spriteROn && skillDoping) flicker();
     if (spriteROn && jump_) JumpUPD(*jump_);
-    if (const bool inView = !isOutOfScreen(view); inView != spriteROn) setShown(inView);
+    if (const bool inView = !isOutOfScreen(shown); inView != spriteROn) setShown(inView);
     placeNode();
     animeUpd(updateTime);
     checkStall();
@@ -165,6 +165,7 @@ void My::kaidanOn() {
 
     animeUp();
     kaidan = true;
+    myManaC->notePlace(*this);
     enemyFloorMana->myKaidanOn(currentFloorNum);
     item6KaitanSpeed = myManaC->item6KaitanSpeed;
 }

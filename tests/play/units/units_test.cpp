@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <utility>
 
 #include "foundation/util/vkr_color.h"
 #include "platform/render/sprite_renderer.h"
@@ -69,6 +72,49 @@ TEST_F(Units, AStrongHeroFightsItsWayUpAndTurnsAtTheStairs) {
     EXPECT_GT(hero.position().x, -128);
     EXPECT_LT(hero.node().scale().x, 0);
     EXPECT_EQ(DataVIro81Wrapper::bestFloor(), 2);
+}
+
+TEST_F(Units, TheCountByFloorFollowsAUnitUpTheStairsAndOutOfLife) {
+    const auto countOn = [&](int floor) {
+        units->ManaCollider2({});
+        return units->myFloorTiems[floor];
+    };
+    heroLevel = level(1e20, 1e20);
+    My& climber = summon();
+    EXPECT_EQ(countOn(0), 1);
+    ASSERT_TRUE(waitUntil([&] { return climber.kaidan; }));
+    EXPECT_EQ(countOn(0) + countOn(1), 0);
+    ASSERT_TRUE(waitUntil([&] { return climber.currentFloorNum == 1 && !climber.kaidan; }));
+    EXPECT_EQ(countOn(1), 1);
+
+    heroLevel = level(1000, 100);
+    My& fallen = summon();
+    EXPECT_EQ(countOn(0), 1);
+    fallen.Attack(boss(1, 1001));
+    ASSERT_TRUE(fallen.dead);
+    EXPECT_EQ(countOn(0), 0);
+    ASSERT_TRUE(waitUntil([&] { return !fallen.on; }));
+    EXPECT_EQ(&summon(), &fallen);
+    EXPECT_EQ(countOn(0), 1);
+
+    units->gameReset();
+    EXPECT_EQ(countOn(0) + countOn(1), 0);
+}
+
+// The bounds must answer as the height in the viewport would, to the last bit, wherever the camera stands.
+TEST(ShownHeights, AreTheLastHeightsThatTheViewportHides) {
+    constexpr float kInfinity = std::numeric_limits<float>::infinity();
+    for (const auto& [centre, extent] :
+         {std::pair{480.0f, 960.0f}, {287'654.3f, 960.0f}, {-1234.5f, 1706.7f}, {3.0e5f, 0.75f}, {0.1f, 3.0e4f}}) {
+        const platform::Camera::Projection view{.centre{0, centre}, .extent{540, extent}};
+        const auto inViewport = [&](float height) { return view.worldToViewport({0, height}).y; };
+        const My::ShownHeights shown = My::shownHeights(view);
+        SCOPED_TRACE(centre);
+        EXPECT_LE(inViewport(shown.below), -0.1f);
+        EXPECT_GT(inViewport(std::nextafter(shown.below, kInfinity)), -0.1f);
+        EXPECT_GE(inViewport(shown.above), 1.1f);
+        EXPECT_LT(inViewport(std::nextafter(shown.above, -kInfinity)), 1.1f);
+    }
 }
 
 TEST_F(Units, BothStrikeAtOnceAndASurvivorIsThrownBackEvenAfterWeeksOfPlay) {
