@@ -4,7 +4,6 @@
 #include "play/units/my_manager.h"
 
 #include <algorithm>
-#include <iterator>
 #include <utility>
 
 #include "foundation/debug/debug_mana.h"
@@ -92,12 +91,15 @@ void MyManager::UPD() {
         shown = My::shownHeights(view);
     }
     // The clocks first, then the units that are due, in the pool's order: a step changes no clock but its own. The
-    // due slots are noted without a branch, which would be guessed wrong for every few units.
-    dueSlots.resize(slotsInUse);
+    // due slots are noted without a branch, which would be guessed wrong for every few units, and the count of slots
+    // is copied, as each slot written might change it for all that the compiler knows.
+    const std::size_t inUse = slotsInUse;
+    dueSlots.resize(inUse);
     std::size_t due = 0;
-    for (const std::span clocks = std::span(beats).first(slotsInUse); Beat & beat : clocks) {
+    for (std::size_t slot = 0; slot < inUse; ++slot) {
+        Beat& beat = beats[slot];
         beat.sinceStep += frameTime;
-        dueSlots[due] = static_cast<std::size_t>(&beat - clocks.data());
+        dueSlots[due] = slot;
         due += beat.sinceStep > beat.interval ? 1 : 0;
     }
     for (std::size_t next = 0; next < due; ++next) {
@@ -126,8 +128,8 @@ void MyManager::onPhysicsStep() {
     if (mainC->pouse) return;
     if (!settingOut.empty()) {
         std::ranges::sort(settingOut);
-        merged.clear();
-        std::ranges::merge(moving, settingOut, std::back_inserter(merged));
+        merged.resize(moving.size() + settingOut.size());
+        std::ranges::merge(moving, settingOut, merged.begin());
         std::swap(moving, merged);
         settingOut.clear();
     }
