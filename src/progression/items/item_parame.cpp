@@ -119,7 +119,19 @@ float ItemParame::baseValue(std::int64_t level) const {
 }
 
 float ItemParame::GetParaP1(int level, bool okGaibuPowerUp) const {
-    const std::int64_t effective = std::int64_t{capped(level)} + (okGaibuPowerUp ? boostLevels(itemID) : 0);
+    return valueAt(std::int64_t{capped(level)} + (okGaibuPowerUp ? boostLevels(itemID) : 0));
+}
+
+float ItemParame::getParaP1() const {
+    const std::int64_t effective = std::int64_t{capped(lv)} + boostLevels(itemID);
+    if (effective != keptFor) {
+        kept = valueAt(effective);
+        keptFor = effective;
+    }
+    return kept;
+}
+
+float ItemParame::valueAt(std::int64_t effective) const {
     const float value = baseValue(effective);
     switch (itemID) {
         case Hp:

@@ -18,7 +18,9 @@ public:
     [[nodiscard]] float GetParaP1(int level, bool okGaibuPowerUp) const;
     /// The fire sword's attack percent at `level`; 0 for every other item.
     [[nodiscard]] float GetParaP2(int level, bool okGaibuPowerUp = false) const;
-    [[nodiscard]] float getParaP1() const { return GetParaP1(lv, true); }
+    /// The effect at its level, boosts and all. The formulas ask for it at every price and every stat, so the last
+    /// answer is kept for its effective level.
+    [[nodiscard]] float getParaP1() const;
     [[nodiscard]] float getParaP2() const { return GetParaP2(lv); }
 
     [[nodiscard]] std::string GetName() const;
@@ -47,6 +49,11 @@ public:
 private:
     [[nodiscard]] int capped(int level) const;
     [[nodiscard]] float baseValue(std::int64_t level) const;
+    /// The effect at a level that counts the boosts.
+    [[nodiscard]] float valueAt(std::int64_t effective) const;
+
+    mutable std::int64_t keptFor = -1;  ///< The effective level of `kept`; none below 0.
+    mutable float kept = 0;
 
     static inline std::map<int, std::string> name_cash_;
     static inline std::map<int, std::string> setumei_cash_;

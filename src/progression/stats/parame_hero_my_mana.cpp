@@ -13,6 +13,7 @@
 namespace {
 
 constexpr auto g = ParameHeroMyMana::g;
+using Strength = ParameHeroMyMana::Strength;
 
 /// One of the tiers from level 1,000 up, whose slope is `scale` x level^`power`.
 struct Tier {
@@ -149,11 +150,13 @@ BigDoubleVKR heroTierProduct(double lv) {
     return product.kakeru(gathered);
 }
 
-void setHeroStrength(dataMyPrame& stat, double lv) {
+Strength heroStrength(double lv) {
     const HeroTerms terms(lv);
     const BigDoubleVKR tiers = heroTierProduct(lv);
-    stat.hp.set(terms.hpBase).kakeru(terms.m).kakeru(tiers.getKakeru(terms.sum * 0.46).plu(1)).plu(2 * lv - 4);
-    stat.atk.set(terms.atkBase).kakeru(terms.m).kakeru(tiers.getKakeru(terms.sum * 0.45).plu(1)).plu(2 * lv - 2);
+    Strength strength;
+    strength.hp.set(terms.hpBase).kakeru(terms.m).kakeru(tiers.getKakeru(terms.sum * 0.46).plu(1)).plu(2 * lv - 4);
+    strength.atk.set(terms.atkBase).kakeru(terms.m).kakeru(tiers.getKakeru(terms.sum * 0.45).plu(1)).plu(2 * lv - 2);
+    return strength;
 }
 
 BigDoubleVKR heroPriceBase(double nextLv) {
@@ -174,11 +177,6 @@ float heroSpeed(int lv) {
     }
     return std::min(speed, 225.f);
 }
-
-struct Strength {
-    BigDoubleVKR hp;
-    BigDoubleVKR atk;
-};
 
 /// A soldier's strength `b` levels above the first, without the flat start values.
 Strength soldierStrength(const DataMy::Param& param, double b) {
@@ -221,17 +219,18 @@ double ParameHeroMyMana::g(double lv1, double n, double p, double pp) {
     return (lv1 - (k + 1) * 0.5 * n) * k * p + std::trunc((lv1 - 1) / n) * pp;
 }
 
-void ParameHeroMyMana::GetHeroLVStat(dataMyPrame& stat, int lv, bool coinOnly) const {
+void ParameHeroMyMana::GetHeroLVStat(dataMyPrame& stat, int lv, bool coinOnly) {
     stat.lv = lv;
     stat.coinDataOnly = coinOnly;
-    stat.coinNextCost.set(bandFactor(kHeroBands, kHeroBandRise, lv))
-        .kakeru(heroPriceBase(lv + 1.0))
-        .mainasu(4)
-        .kakeru(1 - percent(ItemId::HeroDiscount))
-        .floor();
+    stat.coinNextCost = heroPrices.at(lv, [lv] {
+        return BigDoubleVKR(bandFactor(kHeroBands, kHeroBandRise, lv)).kakeru(heroPriceBase(lv + 1.0)).mainasu(4);
+    });
+    stat.coinNextCost.kakeru(1 - percent(ItemId::HeroDiscount)).floor();
     if (coinOnly) return;
 
-    setHeroStrength(stat, lv);
+    const Strength strength = heroStrengths.at(lv, [lv] { return heroStrength(lv); });
+    stat.hp = strength.hp;
+    stat.atk = strength.atk;
     stat.speed = heroSpeed(lv) * (1 + percent(ItemId::MoveSpeed));
     stat.hp.kakeru(hpMultiplier());
     const float fameShare = parameMana_.getSkillParame(ContentId::Fame).i1 * 0.01f;
@@ -240,18 +239,31 @@ void ParameHeroMyMana::GetHeroLVStat(dataMyPrame& stat, int lv, bool coinOnly) c
         .plu(allSolderATK.getKakeru(fameShare));
 }
 
-void ParameHeroMyMana::GetMyLVStat(const DataMy::Param& param, dataMyPrame& stat, int lv, bool coinOnly) const {
+void ParameHeroMyMana::GetMyLVStat(const DataMy::Param& param, dataMyPrame& stat, int lv, bool coinOnly) {
+    SoldierLevels& levels = levelsOf(param);
     stat.lv = lv;
     stat.coinDataOnly = coinOnly;
-    stat.coinNextCost = listPrice(param, lv).kakeru(1 - percent(ItemId::SoldierDiscount)).floor();
+    stat.coinNextCost = levels.listPrices.at(lv, [&] { return listPrice(param, lv); });
+    stat.coinNextCost.kakeru(1 - percent(ItemId::SoldierDiscount)).floor();
     if (coinOnly) return;
 
     // A kind that is not bought yet shows what its first level would bring.
     const int shownLv = std::max(lv, 1);
-    const Strength current = soldierStrength(param, shownLv - 1);
+    const Strength current = levels.strengths.at(shownLv - 1, [&] { return soldierStrength(param, shownLv - 1); });
     stat.hp.set(current.hp).plu(16);
     stat.atk.set(current.atk).plu(11);
     applySoldierBonuses(param, stat, shownLv);
+}
+
+ParameHeroMyMana::SoldierLevels& ParameHeroMyMana::levelsOf(const DataMy::Param& param) {
+    const auto sameRow = [&](const DataMy::Param& row) {
+        return row.Hp == param.Hp && row.Atk == param.Atk && row.CoinP1 == param.CoinP1 && row.CoinP2 == param.CoinP2;
+    };
+    // The table has kept the kinds in the order of their ids.
+    if (param.ID >= std::ssize(soldierLevels)) soldierLevels.resize(param.ID + 1);
+    SoldierLevels& levels = soldierLevels.at(param.ID);
+    if (!sameRow(levels.of)) levels = {.of = param};
+    return levels;
 }
 
 BigDoubleVKR ParameHeroMyMana::listPrice(const DataMy::Param& param, int lv) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "foundation/numbers/big_double_vkr.h"
 #include "progression/tables/data_my.h"
 
@@ -13,8 +15,8 @@ public:
     ParameHeroMyMana(ParameMane& parameMana, KakeraParameMane& kakeraParaMana);
 
     /// With `coinOnly` only the price is complete, which is all that a run of purchases needs.
-    void GetHeroLVStat(dataMyPrame& stat, int lv, bool coinOnly) const;
-    void GetMyLVStat(const DataMy::Param& param, dataMyPrame& stat, int lv, bool coinOnly) const;
+    void GetHeroLVStat(dataMyPrame& stat, int lv, bool coinOnly);
+    void GetMyLVStat(const DataMy::Param& param, dataMyPrame& stat, int lv, bool coinOnly);
 
     /// What level `lv` + 1 of a soldier kind costs before the discount, not yet rounded.
     [[nodiscard]] static BigDoubleVKR listPrice(const DataMy::Param& param, int lv);
@@ -24,10 +26,54 @@ public:
 
     [[nodiscard]] const BigDoubleVKR& GetAllSoderATK() const { return allSolderATK; }
 
+    /// A level's HP and attack before the items and the skills.
+    struct Strength {
+        BigDoubleVKR hp;
+        BigDoubleVKR atk;
+    };
+
     /// The attack of all owned soldier kinds together, of which fame gives the hero a share.
     BigDoubleVKR allSolderATK;
 
 private:
+    /// What a level comes to before the items and the skills, which the level alone decides. Every new dungeon buys
+    /// the same levels again, so each is worked out once and kept; the levels above the first 65,536 are worked out
+    /// each time, so that a few megabytes at most are kept.
+    template <class Value>
+    class ByLevel {
+    public:
+        static constexpr int kLevelsKept = 1 << 16;
+
+        Value at(int lv, auto workOut) {
+            if (lv < 0 || lv >= kLevelsKept) return workOut();
+            if (lv >= std::ssize(values)) {
+                values.resize(lv + 1);
+                known.resize(lv + 1);
+            }
+            if (!known[lv]) {
+                values[lv] = workOut();
+                known[lv] = true;
+            }
+            return values[lv];
+        }
+
+    private:
+        std::vector<Value> values;
+        std::vector<bool> known;
+    };
+
+    /// A soldier kind's, for the row of the table that they were worked out from.
+    struct SoldierLevels {
+        DataMy::Param of;
+        ByLevel<BigDoubleVKR> listPrices;
+        ByLevel<Strength> strengths;  ///< By levels above the first.
+    };
+    SoldierLevels& levelsOf(const DataMy::Param& param);
+
+    ByLevel<BigDoubleVKR> heroPrices;  ///< Before the discount, not yet rounded.
+    ByLevel<Strength> heroStrengths;
+    std::vector<SoldierLevels> soldierLevels;
+
     [[nodiscard]] float percent(int itemID) const;
     [[nodiscard]] float hpMultiplier() const;
     [[nodiscard]] float attackMultiplier() const;

@@ -23,6 +23,7 @@ DataMy DataMy::load(const std::filesystem::path& file) {
                          .Speed = row.single("Speed"),
                          .CoinP1 = row.number("CoinP1"),
                          .CoinP2 = row.number("CoinP2")};
+        row.require(kind.ID == std::ssize(data.param), "ID must be the row's position, counted from 0");
         row.require(!kind.Name.empty(), "Name must not be empty");
         row.require(kind.AddTime > 0 && kind.Speed > 0, "AddTime and Speed must be above 0");
         row.require(kind.Hp > 0 && kind.Atk > 0, "Hp and Atk must be above 0");

@@ -65,6 +65,29 @@ TEST_F(LevelFormulas, HeroPriceIsTheNextLevelsStrengthTimesItsBand) {
     }
 }
 
+TEST_F(LevelFormulas, KeptLevelsBelongToTheirKindAndToTheirRowOfTheTable) {
+    const auto worked = [&](const DataMy::Param& param, int lv) {
+        ParameHeroMyMana fresh{levels, items};
+        dataMyPrame stat{.soldierParam2 = &factors};
+        fresh.GetMyLVStat(param, stat, lv, false);
+        return stat;
+    };
+    DataMy::Param dearer = kind;
+    dearer.Hp *= 3;
+    dearer.CoinP2 += 1000;
+    const DataMy::Param other = soldierTable.param[1];
+    for (const int lv : {0, 1, 10, 10, 250}) {
+        for (const DataMy::Param* param : std::initializer_list<const DataMy::Param*>{&kind, &other, &dearer, &kind}) {
+            dataMyPrame stat{.soldierParam2 = &factors};
+            formulas.GetMyLVStat(*param, stat, lv, false);
+            const dataMyPrame expected = worked(*param, lv);
+            EXPECT_EQ(stat.coinNextCost.getSaveArray(), expected.coinNextCost.getSaveArray()) << param->ID << " " << lv;
+            EXPECT_EQ(stat.hp.getSaveArray(), expected.hp.getSaveArray()) << param->ID << " " << lv;
+        }
+    }
+    EXPECT_GT(worked(dearer, 10).coinNextCost, worked(kind, 10).coinNextCost);
+}
+
 TEST_F(LevelFormulas, HeroSpeedLevelsOff) {
     const std::pair<int, float> speeds[] = {{1, 100},    {210, 120.5f},      {1000, 150},
                                             {3000, 180}, {10000, 210.9375f}, {100000, 225}};

@@ -44,6 +44,7 @@ TEST(MasterData, ABrokenRuleNamesItsFileRowAndRule) {
     const Fault faults[] = {
         {"soldiers.tsv", 2, "CoinP2", "8", "15 coins"},
         {"soldiers.tsv", 5, "AddTime", "0", "above 0"},
+        {"soldiers.tsv", 7, "ID", "9", "row's position"},
         {"soldier_skills.tsv", 2, "ID", "0", "dummy"},
         {"soldier_skills.tsv", 3, "Skill2", "Juggling", "known"},
         {"soldier_skills.tsv", 6, "", "", "each soldier kind"},
