@@ -153,14 +153,17 @@ void MyManager::onSuspended() {
 }
 
 void MyManager::ManaCollider2(const std::bitset<kFloorCount>& /*floorOnEnemy*/) {
-    std::ranges::fill(myFloorTiems, 0);
-    int bestFloor = DataVIro81Wrapper::bestFloor();
+    // The units that are away or in the pool are counted too, below the tower, so that the loop has no branch for
+    // the processor to guess wrong.
+    byPlace.assign(kFloorCount - kFree, 0);
+    int highest = kFree;
     for (const int floor : std::span(placeOf).first(slotsInUse)) {
-        if (floor < 0) continue;
-        ++myFloorTiems[floor];
-        bestFloor = std::max(bestFloor, floor + 1);
+        ++byPlace[floor - kFree];
+        highest = std::max(highest, floor);
     }
-    DataVIro81Wrapper::setBestFloor(bestFloor);
+    std::ranges::copy(std::span(byPlace).subspan(-kFree), myFloorTiems.begin());
+    const int bestFloor = DataVIro81Wrapper::bestFloor();
+    DataVIro81Wrapper::setBestFloor(highest >= 0 ? std::max(bestFloor, highest + 1) : bestFloor);
 }
 
 int MyManager::unitsAlive() const {

@@ -178,6 +178,7 @@ private:
     static constexpr int kAway = -1;  ///< Climbing or dying.
     static constexpr int kFree = -2;  ///< In the pool.
     std::vector<int> placeOf;
+    std::vector<int> byPlace;           ///< Of the count by floor, from `kFree` up; kept only for its room.
     std::vector<std::size_t> dueSlots;  ///< Of this frame's steps; kept only for its room.
     /// Where units are shown, and the camera's view that they were worked out for.
     platform::Camera::Projection shownThrough{.centre = platform::Vec2{0}, .extent = platform::Vec2{0}};

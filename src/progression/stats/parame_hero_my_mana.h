@@ -37,15 +37,12 @@ public:
 
 private:
     /// What a level comes to before the items and the skills, which the level alone decides. Every new dungeon buys
-    /// the same levels again, so each is worked out once and kept; the levels above the first 65,536 are worked out
-    /// each time, so that a few megabytes at most are kept.
-    template <class Value>
+    /// the same levels again, so each is worked out once and kept, for the first `kLevels` levels.
+    template <class Value, int kLevels>
     class ByLevel {
     public:
-        static constexpr int kLevelsKept = 1 << 16;
-
         Value at(int lv, auto workOut) {
-            if (lv < 0 || lv >= kLevelsKept) return workOut();
+            if (lv < 0 || lv >= kLevels) return workOut();
             if (lv >= std::ssize(values)) {
                 values.resize(lv + 1);
                 known.resize(lv + 1);
@@ -62,16 +59,21 @@ private:
         std::vector<bool> known;
     };
 
+    /// A late run buys the hero a million levels one at a time, which is 16 MB of prices, but only the last of each
+    /// purchase and the one after it in full; a soldier kind some ten thousand.
+    static constexpr int kHeroPricesKept = 1 << 20;
+    static constexpr int kLevelsKept = 1 << 16;
+
     /// A soldier kind's, for the row of the table that they were worked out from.
     struct SoldierLevels {
         DataMy::Param of;
-        ByLevel<BigDoubleVKR> listPrices;
-        ByLevel<Strength> strengths;  ///< By levels above the first.
+        ByLevel<BigDoubleVKR, kLevelsKept> listPrices;
+        ByLevel<Strength, kLevelsKept> strengths;  ///< By levels above the first.
     };
     SoldierLevels& levelsOf(const DataMy::Param& param);
 
-    ByLevel<BigDoubleVKR> heroPrices;  ///< Before the discount, not yet rounded.
-    ByLevel<Strength> heroStrengths;
+    ByLevel<BigDoubleVKR, kHeroPricesKept> heroPrices;  ///< Before the discount, not yet rounded.
+    ByLevel<Strength, kLevelsKept> heroStrengths;
     std::vector<SoldierLevels> soldierLevels;
 
     [[nodiscard]] float percent(int itemID) const;
