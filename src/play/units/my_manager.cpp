@@ -63,8 +63,8 @@ void MyManager::gameReset() {
         unit->on = false;
         unit->node().setActive(false);
         unit->node().setParent(*myObjLayerDead);
-        beats[unit->slot] = {};
     }
+    clocks.stopAll();
     std::ranges::fill(placeOf, kFree);
     slotsInUse = 0;
     moving.clear();
@@ -90,23 +90,12 @@ void MyManager::UPD() {
         shownThrough = view;
         shown = My::shownHeights(view);
     }
-    // The clocks first, then the units that are due, in the pool's order: a step changes no clock but its own. The
-    // due slots are noted without a branch, which would be guessed wrong for every few units, and the count of slots
-    // is copied, as each slot written might change it for all that the compiler knows.
-    const std::size_t inUse = slotsInUse;
-    dueSlots.resize(inUse);
-    std::size_t due = 0;
-    for (std::size_t slot = 0; slot < inUse; ++slot) {
-        Beat& beat = beats[slot];
-        beat.sinceStep += frameTime;
-        dueSlots[due] = slot;
-        due += beat.sinceStep > beat.interval ? 1 : 0;
-    }
-    for (std::size_t next = 0; next < due; ++next) {
+    // The clocks first, then the units that are due, in the pool's order: a step changes no clock but its own.
+    const std::span<const StepClocks::Due> due = clocks.pass(frameTime);
+    for (std::size_t next = 0; next < due.size(); ++next) {
         // A step reads its unit first of all, which no pass since its last step has touched.
-        if (next + kStepsAhead < due) __builtin_prefetch(poolMyC[dueSlots[next + kStepsAhead]]);
-        const std::size_t slot = dueSlots[next];
-        poolMyC[slot]->step(std::exchange(beats[slot].sinceStep, 0.0f), shown);
+        if (next + kStepsAhead < due.size()) __builtin_prefetch(poolMyC[due[next + kStepsAhead].slot]);
+        poolMyC[due[next].slot]->step(due[next].sinceStep, shown);
     }
     if (!mainC->gameStartOn || mainC->kuestMana->kuestuStartMati) return;
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <bitset>
-#include <limits>
 #include <span>
 #include <vector>
 
@@ -10,6 +9,7 @@
 #include "platform/scene/world_values.h"
 #include "play/floors/tower.h"
 #include "play/units/my.h"
+#include "play/units/step_clocks.h"
 
 class AudioMana;
 class ListSoldierContentMane;
@@ -162,24 +162,18 @@ private:
     void showSoldierCount() const;
     void showSoldierTimers() const;
 
-    /// A unit's clock. It is kept here, by slot of the pool, so that a frame finds the units that are due to step
-    /// without reading the rest.
-    struct Beat {
-        float sinceStep = 0;                                      ///< Seconds.
-        float interval = std::numeric_limits<float>::infinity();  ///< Seconds; never for a unit in the pool.
-    };
-
     std::vector<My*> poolMyC;
     /// One past the highest slot of a unit in use. New units take the lowest free slot, so the units in use gather at
-    /// the bottom of the pool, and the passes over it stop here.
+    /// the bottom of the pool, and the count by floor stops here.
     std::size_t slotsInUse = 0;
-    std::vector<Beat> beats;
+    /// The units' clocks, kept here so that a frame finds the units that are due to step without reading the rest. A
+    /// unit in the pool is never due.
+    StepClocks clocks;
     /// By slot, as `notePlace` was told: the floor that a unit stands on, or one of these two.
     static constexpr int kAway = -1;  ///< Climbing or dying.
     static constexpr int kFree = -2;  ///< In the pool.
     std::vector<int> placeOf;
-    std::vector<int> byPlace;           ///< Of the count by floor, from `kFree` up; kept only for its room.
-    std::vector<std::size_t> dueSlots;  ///< Of this frame's steps; kept only for its room.
+    std::vector<int> byPlace;  ///< Of the count by floor, from `kFree` up; kept only for its room.
     /// Where units are shown, and the camera's view that they were worked out for.
     platform::Camera::Projection shownThrough{.centre = platform::Vec2{0}, .extent = platform::Vec2{0}};
     My::ShownHeights shown{};

@@ -152,7 +152,7 @@ My& MyManager::CreateMy() {
     My::CreateInit();
     My& unit = *poolMyC.emplace_back(&myObjLayerDead->instantiate(VKRStrBuffer::my, PMyC));
     unit.slot = poolMyC.size() - 1;
-    beats.emplace_back();
+    clocks.addSlot();
     placeOf.push_back(kFree);
     mayMove.push_back(false);
     return unit;
@@ -175,7 +175,7 @@ My& MyManager::enlist(int kind, Vec2 position, int floor) {
 
 void MyManager::deadMy(My& unit) {
     unit.node().setParent(*myObjLayerDead);
-    beats[unit.slot] = {};
+    clocks.stop(unit.slot);
     placeOf[unit.slot] = kFree;
     while (slotsInUse > 0 && placeOf[slotsInUse - 1] == kFree) --slotsInUse;
     tally(unit.myID, -1);
@@ -188,11 +188,11 @@ void MyManager::setOut(const My& unit) {
 }
 
 void MyManager::restartClock(const My& unit) {
-    beats[unit.slot].sinceStep = 0;
+    clocks.restart(unit.slot);
 }
 
 void MyManager::setStepInterval(const My& unit, float seconds) {
-    beats[unit.slot].interval = seconds;
+    clocks.setInterval(unit.slot, seconds);
 }
 
 void MyManager::notePlace(const My& unit) {

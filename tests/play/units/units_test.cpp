@@ -1,7 +1,9 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <random>
 #include <utility>
+#include <vector>
 
 #include "foundation/util/vkr_color.h"
 #include "platform/render/sprite_renderer.h"
@@ -10,6 +12,7 @@
 #include "play/hub/update_mana.h"
 #include "play/units/my.h"
 #include "play/units/my_manager.h"
+#include "play/units/step_clocks.h"
 #include "progression/stats/data_my_prame.h"
 #include "save/records/data_v_iro7.h"
 #include "save/records/data_v_iro81_wrapper.h"
@@ -115,6 +118,166 @@ TEST(ShownHeights, AreTheLastHeightsThatTheViewportHides) {
         EXPECT_GE(inViewport(shown.above), 1.1f);
         EXPECT_LT(inViewport(std::nextafter(shown.above, -kInfinity)), 1.1f);
     }
+}
+
+/// The clocks beside plain ones, a clock for each slot, which are told the same. Each pass must find the same slots
+/// due, in the pool's order, with the same times to the bit.
+class StepClocksBesidePlainOnes : public testing::Test {
+protected:
+    using Steps = std::vector<std::pair<std::size_t, float>>;
+
+    struct PlainClock {
+        bool running = false;
+        float sinceStep = 0;
+        float interval = StepClocks::kNever;
+    };
+
+    void addSlots(int count) {
+        for (int slot = 0; slot < count; ++slot) {
+            clocks.addSlot();
+            plain.emplace_back();
+        }
+    }
+    void restart(std::size_t slot) {
+        clocks.restart(slot);
+        plain[slot].running = true;
+        plain[slot].sinceStep = 0;
+    }
+    void stop(std::size_t slot) {
+        clocks.stop(slot);
+        plain[slot] = {};
+    }
+    void stopAll() {
+        clocks.stopAll();
+        std::ranges::fill(plain, PlainClock{});
+    }
+    void setInterval(std::size_t slot, float seconds) {
+        clocks.setInterval(slot, seconds);
+        plain[slot].interval = seconds;
+    }
+    [[nodiscard]] float sinceStep(std::size_t slot) const { return plain[slot].sinceStep; }
+
+    /// The slots that came due.
+    Steps pass(float frameTime) {
+        Steps expected;
+        for (std::size_t slot = 0; slot < plain.size(); ++slot) {
+            PlainClock& clock = plain[slot];
+            if (!clock.running) continue;
+            clock.sinceStep += frameTime;
+            if (clock.sinceStep > clock.interval) expected.emplace_back(slot, std::exchange(clock.sinceStep, 0.0f));
+        }
+        Steps found;
+        for (const auto& [slot, sinceStep] : clocks.pass(frameTime)) found.emplace_back(slot, sinceStep);
+        EXPECT_EQ(found, expected) << "at pass " << passes << ", of " << frameTime << " s";
+        ++passes;
+        return expected;
+    }
+
+    StepClocks clocks;
+    std::vector<PlainClock> plain;
+    int passes = 0;
+};
+
+TEST_F(StepClocksBesidePlainOnes, AgreeWhenAClockIsMovedBetweenTwoPasses) {
+    constexpr float kFrame = 1.0f / 60;
+    const auto due = [](const Steps& steps, std::size_t slot) {
+        return std::ranges::count(steps, slot, &Steps::value_type::first) == 1;
+    };
+    addSlots(8);
+    for (const auto& [slot, interval] :
+         {std::pair{0, 0.022f}, {1, 0.03f}, {2, 0.06f}, {3, 0.09f}, {4, 0.122f}, {5, 0.09f}, {6, 0.5f}}) {
+        restart(slot);
+        setInterval(slot, interval);
+    }
+    for (int frame = 0; frame < 4; ++frame) pass(kFrame);
+
+    // Mid-wait: an interval that the clock has passed already, and one that it has not but will before the old one;
+    // a clock that starts again; a slot whose unit goes back to the pool, and whose next unit comes before the pass.
+    setInterval(3, sinceStep(3) / 2);
+    setInterval(4, sinceStep(4) + 0.03f);
+    restart(2);
+    stop(5);
+    restart(5);
+    setInterval(5, 0.025f);
+    const Steps next = pass(kFrame);
+    EXPECT_TRUE(due(next, 3));
+    EXPECT_FALSE(due(next, 4) || due(next, 2) || due(next, 5));
+    EXPECT_TRUE(due(pass(kFrame), 4));
+
+    // The units that step change their intervals, or leave, as a step may, in frames of varying length.
+    for (int frame = 0; frame < 30; ++frame) {
+        for (const auto& [slot, since] : pass(frame % 3 == 0 ? 0.05f : frame % 3 == 1 ? 1.0f / 144 : kFrame)) {
+            if (slot == 4) setInterval(slot, plain[slot].interval == 0.122f ? 0.06f : 0.122f);
+            if (slot == 1 && frame > 20) stop(slot);
+        }
+    }
+
+    // Two cohorts reach one interval in the same long frame, and the pool grows in between.
+    restart(3);
+    setInterval(3, 0.09f);
+    pass(kFrame);
+    addSlots(1);
+    restart(8);
+    setInterval(8, 0.09f);
+    const Steps longFrame = pass(0.1f);
+    EXPECT_TRUE(due(longFrame, 3) && due(longFrame, 8));
+
+    // A clock that reaches its interval to the bit is due only at the pass after.
+    restart(6);
+    pass(0.25f);
+    pass(0.25f);
+    EXPECT_EQ(sinceStep(6), 0.5f);
+    EXPECT_TRUE(std::ranges::count(pass(0.25f), std::pair<std::size_t, float>{6, 0.75f}) == 1);
+
+    stopAll();
+    restart(7);
+    setInterval(7, 0.03f);
+    EXPECT_EQ(pass(0.05f), (Steps{{7, 0.05f}}));
+}
+
+TEST_F(StepClocksBesidePlainOnes, AgreeThroughALongRunOfEverythingThatMovesAClock) {
+    std::mt19937 random(5);
+    const auto chance = [&](int percent) { return static_cast<int>(random() % 100) < percent; };
+    const auto anyInterval = [&] {
+        constexpr float kIntervals[] = {0.022f, 0.025f, 0.03f, 0.06f, 0.09f, 0.122f, StepClocks::kNever};
+        return kIntervals[random() % std::size(kIntervals)];
+    };
+    addSlots(40);
+    for (int frame = 0; frame < 5000 && !HasFailure(); ++frame) {
+        for (int change = 0; change < 3; ++change) {
+            const std::size_t slot = random() % plain.size();
+            if (chance(30)) {
+                restart(slot);
+            } else if (chance(30)) {
+                stop(slot);
+            } else {
+                setInterval(slot, anyInterval());
+            }
+        }
+        if (chance(2)) addSlots(1);
+        if (chance(1)) stopAll();
+        const float frameTime = chance(50) ? 1.0f / 60 : static_cast<float>(random() % 1000) / 10'000;
+        for (const auto& [slot, since] : pass(frameTime)) {
+            if (chance(10)) setInterval(slot, anyInterval());
+            if (chance(5)) stop(slot);
+        }
+    }
+}
+
+// The pool's units are never due, after they die or after a reset.
+TEST_F(Units, AUnitInThePoolStepsNoMore) {
+    My& fallen = summon();
+    My& reset = summon();
+    run("wait 0.2");
+    fallen.deleteObj();
+    const platform::Vec2 fellAt = fallen.position();
+    run("wait 0.5");
+    EXPECT_EQ(fallen.position(), fellAt);
+
+    units->gameReset();
+    const platform::Vec2 resetAt = reset.position();
+    run("wait 0.5");
+    EXPECT_EQ(reset.position(), resetAt);
 }
 
 TEST_F(Units, BothStrikeAtOnceAndASurvivorIsThrownBackEvenAfterWeeksOfPlay) {
