@@ -37,6 +37,14 @@ constexpr float kFreshTimer = 0.01f;
 /// How far ahead of its step or physics step a unit is fetched into the cache.
 constexpr std::size_t kStepsAhead = 4;
 
+constexpr std::size_t kCacheLine = 64;
+
+/// Asks for every cache line of a unit: a step and a physics step read fields on most of them.
+void fetch(const My& unit) {
+    const auto* bytes = reinterpret_cast<const char*>(&unit);
+    for (std::size_t line = 0; line < sizeof(My); line += kCacheLine) __builtin_prefetch(bytes + line);
+}
+
 }  // namespace
 
 void MyManager::onWake() {
@@ -94,7 +102,7 @@ void MyManager::UPD() {
     const std::span<const StepClocks::Due> due = clocks.pass(frameTime);
     for (std::size_t next = 0; next < due.size(); ++next) {
         // A step reads its unit first of all, which no pass since its last step has touched.
-        if (next + kStepsAhead < due.size()) __builtin_prefetch(poolMyC[due[next + kStepsAhead].slot]);
+        if (next + kStepsAhead < due.size()) fetch(*poolMyC[due[next + kStepsAhead].slot]);
         poolMyC[due[next].slot]->step(due[next].sinceStep, shown);
     }
     if (!mainC->gameStartOn || mainC->kuestMana->kuestuStartMati) return;
@@ -115,26 +123,25 @@ void MyManager::UPD() {
 
 void MyManager::onPhysicsStep() {
     if (mainC->pouse) return;
-    if (!settingOut.empty()) {
-        std::ranges::sort(settingOut);
-        merged.resize(moving.size() + settingOut.size());
-        std::ranges::merge(moving, settingOut, merged.begin());
-        std::swap(moving, merged);
-        settingOut.clear();
-    }
-    std::size_t kept = 0;
-    for (std::size_t next = 0; next < moving.size(); ++next) {
-        if (next + kStepsAhead < moving.size()) __builtin_prefetch(poolMyC[moving[next + kStepsAhead]]);
-        const std::size_t slot = moving[next];
+    // The units that set out since the last step join the others in the pool's order as this one takes them, and the
+    // list of those that still move becomes the next step's.
+    std::ranges::sort(settingOut);
+    stillMoving.clear();
+    std::size_t joined = 0;
+    for (std::size_t next = 0; next < moving.size() || joined < settingOut.size();) {
+        if (next + kStepsAhead < moving.size()) fetch(*poolMyC[moving[next + kStepsAhead]]);
+        const bool joins = joined < settingOut.size() && (next == moving.size() || settingOut[joined] < moving[next]);
+        const std::size_t slot = joins ? settingOut[joined++] : moving[next++];
         My& unit = *poolMyC[slot];
         if (unit.on) unit.FUPD();
         if (unit.on && !unit.restsInPhysics()) {
-            moving[kept++] = slot;
+            stillMoving.push_back(slot);
         } else {
             mayMove[slot] = false;
         }
     }
-    moving.resize(kept);
+    std::swap(moving, stillMoving);
+    settingOut.clear();
 }
 
 void MyManager::onSuspended() {

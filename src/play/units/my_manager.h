@@ -182,7 +182,7 @@ private:
     std::vector<std::size_t> moving;
     /// Set out since the last physics step, which merges them into `moving`.
     std::vector<std::size_t> settingOut;
-    std::vector<std::size_t> merged;  ///< Of the merge; kept only for its room.
+    std::vector<std::size_t> stillMoving;  ///< Of the physics step; kept only for its room.
     /// By slot: in `moving` or in `settingOut`.
     std::vector<bool> mayMove;
     platform::Node* myObjLayer = nullptr;      ///< Parent of the units in use.
